@@ -10,9 +10,13 @@
 #      (Alt+M) and a double click on the first strip's plug-in entry opens
 #      the plug-in's editor, which is drawn in the host's window (a picture of
 #      the screen is kept); a pointer drag moves part 1's volume slider, the
-#      host marks its session changed, Ctrl+S saves it with the new value
-#      and Ctrl+Q quits Ardour, exit status 0 (scripts/ardour-gui-drive.py
-#      says how each step is waited for, and what fails it).
+#      host marks its session changed, Ctrl+S saves it with the new value;
+#      a value typed into part 1's volume field reaches the saved session,
+#      a second one typed is undone by Ctrl+Z, space still runs the host's
+#      transport and the keyboard goes back to Ardour as the pointer leaves
+#      the editor; Ctrl+Q quits Ardour, exit status 0
+#      (scripts/ardour-gui-drive.py says how each step is waited for, and
+#      what fails it).
 #   3. A second ardour7-lua process reopens the session: "Volume 1" of
 #      Kelta A is the value the GUI saved, Kelta B's is the default.
 #

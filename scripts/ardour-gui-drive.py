@@ -7,8 +7,16 @@ Ardour opens the session (two tracks, "Kelta A" and "Kelta B", the plug-in
 on each). The driver shows the mixer (Alt+M), double-clicks the plug-in's
 entry in the first strip's processor box, waits for the plug-in's window and
 its editor drawn in it (kept as <picture>), drags part 1's volume slider to
-the left, saves (Ctrl+S), quits (Ctrl+Q) and prints the value Ardour saved
-for the instance's "Volume 1" as "saved: Kelta A: Volume 1 = <value>".
+the left and saves (Ctrl+S). Then the keys: a double click on part 1's
+volume value opens its field, which has the keyboard (the X input focus is
+the editor's window); "64" and Return reach the parameter and, saved, the
+session; "50" typed the same way after the save is undone by Ctrl+Z, the
+pointer still on the editor; space, which the editor does not use, still
+starts Ardour's transport (its main window's clock runs) and stops it
+again; the pointer leaving the editor gives the keyboard back to Ardour. A
+last save holds 64 again; Ctrl+Q quits, and the driver prints the value
+Ardour saved for the instance's "Volume 1" as
+"saved: Kelta A: Volume 1 = <value>".
 
 Every step waits for what it brings about, up to a bound: a window that
 appears, a picture that changes, a title that gains or loses the mark of
@@ -50,6 +58,12 @@ def is_prefader_fill(red, green, blue):
 # the default volume, 100 of 127, and where the drag leaves it.
 VOLUME_HANDLE = (590, 129)
 VOLUME_DRAG_TO = (570, 129)
+# Part 1's volume value beside the slider, which a double click opens for
+# typing, the value typed there and saved, and the one typed after it and
+# undone.
+VOLUME_VALUE = (613, 129)
+TYPED_VOLUME = 64.0
+UNDONE_VOLUME = 50.0
 DEFAULT_VOLUME = 100.0
 VOLUME_1_ID = "37012000"
 
@@ -66,6 +80,8 @@ IDLE_S = 5
 IDLE_GROWTH_KIB = 64 * 1024
 RSS_LIMIT_KIB = 6 * 1024 * 1024
 POLL_S = 0.1
+# How long the main window is watched for its running clock.
+TRANSPORT_LOOK_S = 0.5
 # A person's hand going from the pointer to the keys after a drag: the host
 # and the plug-in settle their copies of the value once the host is quiet.
 HAND_TO_KEYS_S = 1.0
@@ -308,6 +324,53 @@ class Session:
         self.wait_for("the host took the dragged value", STEP_S, lambda: self.title(main) == DIRTY_TITLE)
         time.sleep(HAND_TO_KEYS_S)
 
+    def keyboard_in(self, view):
+        """Whether the X input focus is the view's window or one inside it."""
+        focus = self.display.get_input_focus().focus
+        while hasattr(focus, "id") and focus.id != self.root.id:
+            if focus.id == view.id:
+                return True
+            focus = focus.query_tree().parent
+        return False
+
+    def type_volume(self, main, view, value):
+        """Types part 1's volume into its field; the keys go wherever X sends
+        them, as a person's do, not to a window the driver chose."""
+        vx, vy, _, _ = self.geometry(view)
+        before = self.grab(view)
+        self.double_click(vx + VOLUME_VALUE[0], vy + VOLUME_VALUE[1])
+        self.wait_for("the volume's field opened", STEP_S, lambda: self.grab(view).rows != before.rows)
+        self.wait_for("the editor took the keyboard for the field", STEP_S, lambda: self.keyboard_in(view))
+        for key in [*f"{value:g}", "Return"]:
+            press_keys(self.display, [key])
+        self.wait_for("the host took the typed value", STEP_S, lambda: self.title(main) == DIRTY_TITLE)
+        time.sleep(HAND_TO_KEYS_S)
+
+    def undo(self, view):
+        before = self.grab(view)
+        press_keys(self.display, ["Control_L", "z"])
+        self.wait_for("Ctrl+Z undid the typed value in the editor", STEP_S, lambda: self.grab(view).rows != before.rows)
+        time.sleep(HAND_TO_KEYS_S)
+
+    def clock_runs(self, main):
+        first = self.grab(main).rows
+        time.sleep(TRANSPORT_LOOK_S)
+        return self.grab(main).rows != first
+
+    def space_rolls_transport(self, main):
+        """Space with the keyboard the editor's: the host starts its transport."""
+        if self.clock_runs(main):
+            raise Failed("Ardour's main window changed by itself before space was pressed")
+        press_keys(self.display, ["space"])
+        self.wait_for("space started Ardour's transport", STEP_S, lambda: self.clock_runs(main))
+        press_keys(self.display, ["space"])
+        self.wait_for("space stopped Ardour's transport", STEP_S, lambda: not self.clock_runs(main))
+
+    def pointer_leaves(self, view):
+        vx, vy, width, height = self.geometry(view)
+        self.move(min(vx + width + 40, self.screen.width_in_pixels - 1), min(vy + height + 40, self.screen.height_in_pixels - 1))
+        self.wait_for("the editor gave the keyboard back as the pointer left it", STEP_S, lambda: not self.keyboard_in(view))
+
     def save(self, main):
         saved_at = os.stat(self.session_file).st_mtime_ns
         self.keys(main, "Control_L", "s")
@@ -338,18 +401,20 @@ class Session:
                 volumes[route.get("name")] = (float(control.get("value")), float(port.get("value")))
         return volumes
 
-    def check_saved(self):
+    def check_saved(self, after, expected):
+        """Kelta A's saved Volume 1, which expected(value) must accept."""
         volumes = self.saved_volumes()
         if set(volumes) != {"Kelta A", "Kelta B"}:
             raise Failed(f"the saved session holds Volume 1 of {sorted(volumes)}, not of both tracks")
         (control, plugin), untouched = volumes["Kelta A"], volumes["Kelta B"]
         if untouched != (DEFAULT_VOLUME, DEFAULT_VOLUME):
             raise Failed(f"Kelta B's Volume 1, never touched, was saved as {untouched} (control, plug-in)")
-        if not control < DEFAULT_VOLUME:
-            raise Failed(f"the host saved Volume 1 = {control:g} after the drag, not less than {DEFAULT_VOLUME:g}")
+        if not expected(control):
+            raise Failed(f"the host saved Volume 1 = {control:g} after {after}")
         if plugin != control:
             raise Failed(f"the host saved Volume 1 = {control:g}, the last value the editor gave it, but its copy "
-                         f"of the plug-in's parameter at {plugin:g}: the value the drag left was lost")
+                         f"of the plug-in's parameter at {plugin:g}: the value {after} left was lost")
+        say(f"saved after {after}: Kelta A: Volume 1 = {control:g}")
         return control
 
     def run(self):
@@ -361,7 +426,19 @@ class Session:
         self.sits_idle("the editor stood open")
         self.drag_volume(main, view)
         self.save(main)
-        saved = self.check_saved()
+        self.check_saved("the drag", lambda value: value < DEFAULT_VOLUME)
+        self.type_volume(main, view, TYPED_VOLUME)
+        self.save(main)
+        self.check_saved(f"typing {TYPED_VOLUME:g}", lambda value: value == TYPED_VOLUME)
+        # The save's click on Ardour's window took the keyboard back: the
+        # field gives it to the editor again, and Ctrl+Z takes the second
+        # value back.
+        self.type_volume(main, view, UNDONE_VOLUME)
+        self.undo(view)
+        self.space_rolls_transport(main)
+        self.pointer_leaves(view)
+        self.save(main)
+        saved = self.check_saved(f"typing {UNDONE_VOLUME:g} and Ctrl+Z", lambda value: value == TYPED_VOLUME)
         self.quit(main)
         say(f"Ardour quit with exit status 0; its resident set peaked at {self.rss_peak // 1024} MiB")
         print(f"saved: Kelta A: Volume 1 = {saved:g}", flush=True)

@@ -11,7 +11,8 @@
 #                             any other tree's (not the tests' bundles); a
 #                             check without one or without Ardour is
 #                             skipped. Makes the work folder `work` (removed
-#                             at exit) and the home folder inside it,
+#                             at exit) and the home folder of 200
+#                             characters inside it (TMPDIR inside that),
 #                             installs the bundle there and scans it with
 #                             Ardour's VST 3 scanner; sets `bundle`,
 #                             `installed` (the copy), `module` (its shared
@@ -83,9 +84,14 @@ start_check() {
 
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
-    export HOME=$work/home
+    # The host's home, with its temporary folder and the installed bundle,
+    # is a folder of 200 characters, as a person's may be: nothing of the
+    # plug-in may need a short one.
+    local pad=$((200 - ${#work} - 1))
+    export HOME=$work/$(printf "%${pad}s" "" | tr ' ' h)
+    export TMPDIR=$HOME/tmp
     unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
-    mkdir -p "$HOME"
+    mkdir -p "$HOME" "$TMPDIR"
     install_bundle "$bundle" "$work" || fail "no module in $bundle"
     [[ -z $unhostable ]] || skip "$unhostable"
     [[ $sanitized == 0 ]] ||

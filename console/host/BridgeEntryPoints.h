@@ -3,9 +3,14 @@
 #include "console/host/VstIEditorConnect.h"
 #include "console/host/VstIObserver.h"
 
-// The two functions the bridge library exports under these plain names; the
+// The functions the bridge library exports under these plain names; the
 // plug-in looks them up after loading the library.
 namespace BridgeEntryPoints_vst_kelta_keltb {
+
+// Why the library cannot make bridges in this process, a line for the
+// host's log; null when it can. Optional: a library without it always can.
+using GetRefusal = const char* (*)();
+inline constexpr const char* kGetRefusal = "getVSTEditorRefusal";
 
 // Makes a new bridge object in *out.
 using GetEditorConnectObject = void (*)(VstIEditorConnect_vst_kelta_keltb** out);

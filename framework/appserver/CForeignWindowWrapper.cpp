@@ -1,8 +1,10 @@
 #include "framework/appserver/CForeignWindowWrapper.h"
 
+#include "framework/appserver/EmbeddedKeyboard.h"
 #include "framework/appserver/X11HostWindow.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWindow>
 
 namespace QtOptServer_vst_kelta_keltb {
@@ -24,11 +26,12 @@ CForeignWindowWrapper::CForeignWindowWrapper(long view, const QPoint* position, 
 
 CForeignWindowWrapper::~CForeignWindowWrapper()
 {
+    m_keyboard.reset();
     if (windowHandle() && m_host)
         windowHandle()->setParent(nullptr);
 }
 
-void CForeignWindowWrapper::mySetParent(long view, const QPoint*, const QSize*, bool)
+void CForeignWindowWrapper::mySetParent(long view, const QPoint*, const QSize* size, bool)
 {
     QMutexLocker lock(&m_mutex);
     if (view == m_hostView)
@@ -43,7 +46,7 @@ void CForeignWindowWrapper::mySetParent(long view, const QPoint*, const QSize*, 
         fill(widget);
         return;
     }
-    embedIn(view);
+    embedIn(view, size != nullptr ? *size : QSize(0, 0));
 }
 
 void CForeignWindowWrapper::fill(QWidget* widget)
@@ -61,7 +64,7 @@ bool CForeignWindowWrapper::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void CForeignWindowWrapper::embedIn(long view)
+void CForeignWindowWrapper::embedIn(long view, QSize size)
 {
     m_hostView = view;
     const std::optional<X11HostWindow> host = X11HostWindow::find(static_cast<unsigned long>(view));
@@ -69,16 +72,33 @@ void CForeignWindowWrapper::embedIn(long view)
         return;
     setParent(nullptr);
     setWindowFlags(embeddedFlags | (host->keptAbove ? Qt::Tool : Qt::Widget));
-    setGeometry(0, 0, host->size.width(), host->size.height());
-    setFixedSize(host->size);
+    // The editor's own size, whatever the host's window measures now: a
+    // host may make its window before it knows the view's size and fit it
+    // to the view only after the view is in it.
+    setGeometry(0, 0, size.width(), size.height());
+    setFixedSize(size);
     m_host.reset(QWindow::fromWinId(WId(view)));
     winId();
     windowHandle()->setParent(m_host.get());
     windowHandle()->setPosition(0, 0);
+    m_keyboard = std::make_unique<EmbeddedKeyboard>(*this);
+}
+
+void CForeignWindowWrapper::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_keyboard || !m_keyboard->passOn(*event))
+        QMainWindow::keyPressEvent(event);
+}
+
+void CForeignWindowWrapper::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!m_keyboard || !m_keyboard->passOn(*event))
+        QMainWindow::keyReleaseEvent(event);
 }
 
 void CForeignWindowWrapper::leaveHost()
 {
+    m_keyboard.reset();
     if (m_hostWidget)
         m_hostWidget->removeEventFilter(this);
     m_hostWidget = nullptr;

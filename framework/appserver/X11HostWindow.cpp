@@ -1,41 +1,22 @@
 #include "framework/appserver/X11HostWindow.h"
 
-#include <QGuiApplication>
+#include "framework/appserver/XcbCalls.h"
 
 #include <xcb/xcb.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 
 namespace QtOptServer_vst_kelta_keltb {
 
 namespace {
 
-// Replies of xcb are malloc'ed; a failed request gives none (its error is
-// handed back to us, not to the application's error handler).
-template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply> Owned<Reply> own(Reply* reply)
-{
-    return Owned<Reply>(reply, &std::free);
-}
+using XcbCalls::own;
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 {
     const auto reply = own(xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 1, uint16_t(strlen(name)), name), nullptr));
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
-xcb_window_t topLevelOf(xcb_connection_t* connection, xcb_window_t window)
-{
-    for (;;) {
-        const auto tree = own(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
-        if (!tree || tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE)
-            return window;
-        window = tree->parent;
-    }
 }
 
 bool isKeptAbove(xcb_connection_t* connection, xcb_window_t window)
@@ -80,17 +61,16 @@ QString titleOf(xcb_connection_t* connection, xcb_window_t window)
 
 std::optional<X11HostWindow> X11HostWindow::find(unsigned long window)
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* const connection = XcbCalls::applicationConnection();
     if (!connection)
         return std::nullopt;
     const auto id = xcb_window_t(window);
-    const auto geometry = own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
-    if (!geometry)
+    // A window that is there answers its geometry (its size is not the
+    // editor's concern).
+    if (!own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr)))
         return std::nullopt;
-    const xcb_window_t topLevel = topLevelOf(connection, id);
-    return X11HostWindow{QSize(geometry->width, geometry->height), isKeptAbove(connection, topLevel),
-                         titleOf(connection, topLevel)};
+    const xcb_window_t topLevel = XcbCalls::topLevelOf(connection, id);
+    return X11HostWindow{isKeptAbove(connection, topLevel), titleOf(connection, topLevel)};
 }
 
 } // namespace QtOptServer_vst_kelta_keltb

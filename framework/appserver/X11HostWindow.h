@@ -2,7 +2,6 @@
 
 #include "qtoptserver_export.h"
 
-#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -12,7 +11,6 @@ namespace QtOptServer_vst_kelta_keltb {
 // What the wrapper needs to know of a host's X11 window, asked over the Qt
 // application's own X11 connection.
 struct QTOPTSERVER_EXPORT X11HostWindow {
-    QSize size;
     bool keptAbove = false; // its top-level window is kept above others
     QString title;          // its top-level window's name; empty when it has none
 

@@ -1,5 +1,6 @@
 #include "servers/utilsrv/Launcher.h"
 
+#include "foundation/wstd/WDebug.h"
 #include "servers/evtsrv/EventPortManager.h"
 #include "servers/evtsrv/PortFinder.h"
 #include "servers/utilsrv/Thread.h"
@@ -8,6 +9,8 @@
 #include <mutex>
 
 namespace UtilSrv_vst_kelta_keltb {
+
+using WSTD_vst_kelta_keltb::WDebug;
 
 std::atomic<unsigned int> LauncherApplicationManager::uniqueIdCounter{0};
 
@@ -40,12 +43,22 @@ void LauncherStaticAppInvoker::fin()
 LauncherDynamicAppInvoker::LauncherDynamicAppInvoker(char const* name, int argc, char** argv)
     : LauncherAppInvoker(name, argc, argv)
 {
-    open(addName(".so"));
+    constexpr char const* suffix = ".so";
+    if (char const* path = addName(suffix)) {
+        open(path);
+        return;
+    }
+    WDebug::dumpError("DLLoader failed to open library [%s%s] / error [%s].\n", m_name, suffix,
+                      "the path is longer than the system opens");
 }
 
 char const* LauncherDynamicAppInvoker::addName(char const* suffix)
 {
-    m_composed = std::string(m_name ? m_name : "").substr(0, Name_Max) + std::string(suffix).substr(0, Name_Max);
+    m_composed = std::string(m_name ? m_name : "") + (suffix ? suffix : "");
+    if (m_composed.size() > Name_Max) {
+        m_composed.clear();
+        return nullptr;
+    }
     return m_composed.c_str();
 }
 

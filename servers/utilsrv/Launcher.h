@@ -6,6 +6,7 @@
 #include "servers/utilsrv/ThreadTypes.h"
 
 #include <atomic>
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,14 +55,19 @@ private:
 };
 
 // An application in a library: "<name>.so" with "<name>_init" and
-// "<name>_fin" (the name's last path part). The name must be a path.
+// "<name>_fin" (the name's last path part). The name must be a path; one
+// that, with its suffix, is longer than a path the system opens is refused
+// with the open error line, never cut to another library's name.
 class ORV_SYSSRV_EXPORT LauncherDynamicAppInvoker : public LauncherAppInvoker, private DLLoader {
 public:
-    static constexpr std::size_t Name_Max = 64;
+    // The longest path composed of name and suffix, without its end zero.
+    static constexpr std::size_t Name_Max = PATH_MAX - 1;
 
     LauncherDynamicAppInvoker(char const* name, int argc, char** argv);
     void* init(ApplicationManager* manager) override;
     void fin() override;
+    // The name followed by the suffix, whole; null when it is longer than
+    // Name_Max.
     char const* addName(char const* suffix);
 
 private:

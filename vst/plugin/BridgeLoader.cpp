@@ -67,8 +67,11 @@ EntryPoints openLibrary()
         reinterpret_cast<Entry::GetEditorConnectObject>(dlsym(library, Entry::kGetEditorConnectObject));
     entries.makeObserver =
         reinterpret_cast<Entry::GetObserverObject>(dlsym(library, Entry::kGetObserverObject));
+    auto const refusal = reinterpret_cast<Entry::GetRefusal>(dlsym(library, Entry::kGetRefusal));
     if (entries.makeBridge == nullptr || entries.makeObserver == nullptr)
         entries.failure = path + ": lacks the bridge's entry points";
+    else if (const char* const why = refusal != nullptr ? refusal() : nullptr)
+        entries.failure = why;
     // The library stays mapped (RTLD_NODELETE); this only drops our count.
     dlclose(library);
     return entries;

@@ -33,7 +33,7 @@ const v3_plugin_view_cpp kViewTable{
             return self(s).onKey(false, key, code, modifiers);
         },
         [](void* s, v3_view_rect* rect) { return self(s).size(rect); },
-        [](void*, v3_view_rect*) { return Result::kOk; },
+        [](void* s, v3_view_rect* rect) { return self(s).onSize(rect); },
         [](void* s, v3_bool state) { return self(s).onFocus(state != 0); },
         [](void* s, v3_plugin_frame** frame) { return self(s).setFrame(frame); },
         [](void*) { return Result::kFalse; },
@@ -174,6 +174,17 @@ v3_result View::size(v3_view_rect* rect) const
         return Result::kInvalidArgument;
     *rect = m_rect;
     return Result::kOk;
+}
+
+v3_result View::onSize(const v3_view_rect* rect) const
+{
+    if (rect == nullptr)
+        return Result::kInvalidArgument;
+    // The editor keeps its own size: the host's window fitted to it is
+    // taken, any other size is not the view's.
+    bool const own = rect->right - rect->left == m_rect.right - m_rect.left &&
+                     rect->bottom - rect->top == m_rect.bottom - m_rect.top;
+    return own ? Result::kOk : Result::kFalse;
 }
 
 v3_result View::setFrame(v3_plugin_frame** frame)

@@ -11,7 +11,9 @@ using VstAbi_vst_kelta_keltb::Object;
 using VstAbi_vst_kelta_keltb::Ref;
 
 // The editor view: the bridge embeds the editor in the host's X11 window
-// and sizes it at 1014 by 679. While attached, the view's timer on the
+// at 1014 by 679, whatever that window measures as the view is attached,
+// and the view keeps that size (it cannot be resized: a size constraint
+// answers it, onSize takes only it). While attached, the view's timer on the
 // host's run loop (when the frame offers one) runs the controller's host
 // calls every 50 ms. Host thread only; it keeps its controller alive.
 class View final : public Object {
@@ -31,6 +33,7 @@ public:
     v3_result onKey(bool down, std::int16_t key, std::int16_t keyCode, std::int16_t modifiers);
     v3_result onFocus(bool state);
     v3_result size(v3_view_rect* rect) const;
+    v3_result onSize(const v3_view_rect* rect) const;
     v3_result setFrame(v3_plugin_frame** frame);
     v3_result findParameter(std::int32_t x, std::int32_t y, v3_param_id* id);
     void tick();

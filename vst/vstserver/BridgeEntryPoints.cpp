@@ -1,8 +1,9 @@
-// The bridge library's two entry points, found by their plain names.
+// The bridge library's entry points, found by their plain names.
 #include "console/host/BridgeEntryPoints.h"
 
 #include "vst/vstserver/CVSTEditorConnect.h"
 #include "vst/vstserver/CVSTObserver.h"
+#include "vst/vstserver/ProcessGuiThread.h"
 
 #include "genericeditor/factory/ShellFactory.h"
 
@@ -11,6 +12,12 @@
 using namespace VstServer_vst_kelta_keltb;
 
 extern "C" {
+
+// Why no bridge can be made in this process; null when one can.
+VSTSERVER_EXPORT const char* getVSTEditorRefusal()
+{
+    return guiThreadRefusal();
+}
 
 // A new bridge in *out; null when the process has no GUI thread to run it on.
 VSTSERVER_EXPORT void getVSTEditorConnectObject(VstIEditorConnect_vst_kelta_keltb** out)
@@ -38,3 +45,4 @@ static_assert(std::is_same_v<decltype(&getVSTEditorConnectObject),
                              BridgeEntryPoints_vst_kelta_keltb::GetEditorConnectObject>);
 static_assert(
     std::is_same_v<decltype(&getVSTObserverObject), BridgeEntryPoints_vst_kelta_keltb::GetObserverObject>);
+static_assert(std::is_same_v<decltype(&getVSTEditorRefusal), BridgeEntryPoints_vst_kelta_keltb::GetRefusal>);

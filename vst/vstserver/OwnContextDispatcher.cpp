@@ -1,3 +1,9 @@
+// Check this file again at each Qt upgrade: it calls into Qt's private
+// classes (the GUI application's platform integration and its virtual
+// createEventDispatcher()), whose layout only the Qt version built against
+// is known to have. The process's GUI thread is refused when another Qt
+// version runs (QtRuntimeCheck.h), so that a changed layout never sends the
+// call elsewhere.
 #include "vst/vstserver/OwnContextDispatcher.h"
 
 #include <QThread>

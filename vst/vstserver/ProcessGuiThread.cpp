@@ -2,6 +2,7 @@
 
 #include "framework/appserver/CAppServer.h"
 #include "vst/vstserver/OwnContextDispatcher.h"
+#include "vst/vstserver/QtRuntimeCheck.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -14,6 +15,8 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 
 namespace VstServer_vst_kelta_keltb {
@@ -111,7 +114,17 @@ bool ensureGuiThread()
         std::call_once(hostApplication, [] { CAppServer::Instance(); });
         return true;
     }
+    if (guiThreadRefusal() != nullptr)
+        return false;
     return OwnGuiThread::instance().start();
+}
+
+const char* guiThreadRefusal()
+{
+    static const std::optional<std::string> fault = runningQtFault();
+    if (!fault || (QCoreApplication::instance() != nullptr && !OwnGuiThread::instance().running()))
+        return nullptr;
+    return fault->c_str();
 }
 
 bool ownGuiThread()

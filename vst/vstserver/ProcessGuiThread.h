@@ -20,6 +20,13 @@ namespace VstServer_vst_kelta_keltb {
 // False when no GUI thread could be had.
 VSTSERVER_EXPORT bool ensureGuiThread();
 
+// Why this library refuses to start a GUI thread of its own: the process
+// has no Qt application and the Qt it runs is not the one the library was
+// built against, whose private classes the thread's dispatcher reaches
+// into (QtRuntimeCheck.h). Null when a GUI thread can be had; the text
+// lives to the process's end. ensureGuiThread() fails while it is not null.
+VSTSERVER_EXPORT const char* guiThreadRefusal();
+
 // Whether the GUI thread is the one this library started.
 VSTSERVER_EXPORT bool ownGuiThread();
 

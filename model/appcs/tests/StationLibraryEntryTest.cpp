@@ -173,11 +173,14 @@ std::string libraryOf(const void* symbol)
 
 TEST_F(StationLibraryEntryTest, TheLauncherStartsAndEndsTheStationByTheLibrarysName)
 {
-    // The launcher opens "<name>.so" and calls "<name>_init" and "_fin".
+    // The launcher opens "<name>.so" and calls "<name>_init" and "_fin",
+    // whatever the length of the folder it lies in.
     const std::string library = libraryOf(reinterpret_cast<const void*>(&liborvappcs_init));
     ASSERT_FALSE(library.empty());
-    std::filesystem::create_symlink(library, base + "/liborvappcs.so");
-    std::string name = base + "/liborvappcs";
+    const std::string folder = base + "/" + std::string(200, 'f');
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_symlink(library, folder + "/liborvappcs.so");
+    std::string name = folder + "/liborvappcs";
     char program[] = "program";
     char local[] = "--start-local";
     char* arguments[] = {program, local};

@@ -98,6 +98,39 @@ TEST(DLLoader, OpensPathsOnlyAndReportsWhatIsMissing)
               std::string::npos);
 }
 
+TEST(LauncherDynamicAppInvoker, OpensTheWholeNameOrRefusesItNeverACutOne)
+{
+    // A path of the given length, ending in "lib"; the composed path is
+    // that and ".so".
+    const auto pathOfLength = [](std::size_t length) {
+        const std::string folder = "/nonexistent/";
+        return folder + std::string(length - folder.size() - 3, 'd') + "lib";
+    };
+    struct Case {
+        std::size_t length;
+        bool refused;
+    };
+    const Case cases[] = {
+        {65, false},
+        {200, false},
+        {LauncherDynamicAppInvoker::Name_Max - 3, false}, // with ".so" exactly the longest path
+        {LauncherDynamicAppInvoker::Name_Max - 2, true},
+        {LauncherDynamicAppInvoker::Name_Max + 100, true},
+    };
+    for (const Case& c : cases) {
+        const std::string name = pathOfLength(c.length);
+        ASSERT_EQ(name.size(), c.length);
+        SCOPED_TRACE(c.length);
+        testing::internal::CaptureStderr();
+        LauncherDynamicAppInvoker invoker(name.c_str(), 0, nullptr);
+        EXPECT_EQ(invoker.init(nullptr), nullptr);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("failed to open library [" + name + ".so]"), std::string::npos) << said;
+        EXPECT_EQ(said.find("longer than the system opens") != std::string::npos, c.refused) << said;
+        EXPECT_EQ(invoker.addName(".so") == nullptr, c.refused);
+    }
+}
+
 namespace {
 
 std::vector<std::string>* calls = nullptr;

@@ -1,8 +1,10 @@
 #pragma once
 
-// A host program's window on an X connection of its own, the size of the
-// plug-in's view, that the view goes into, and what it shows. For the
-// tests and benchmarks that run on an X server of their own.
+// A host program's window on an X connection of its own that the view goes
+// into, and what it shows: the size of the plug-in's view, or made at
+// another size first and fitted to the view later, as a host does that
+// makes its window before it asks the view's size. For the tests and
+// benchmarks that run on an X server of their own.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -17,11 +19,11 @@ public:
     static constexpr int kHeight = 679;
     static constexpr std::uint32_t kBackground = 0x000000;
 
-    X11HostWindow() : m_display(XOpenDisplay(nullptr))
+    X11HostWindow(unsigned width = kWidth, unsigned height = kHeight) : m_display(XOpenDisplay(nullptr))
     {
         if (m_display == nullptr)
             return;
-        m_window = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, kWidth, kHeight, 0, 0,
+        m_window = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, width, height, 0, 0,
                                        kBackground);
         XMapWindow(m_display, m_window);
         XSync(m_display, False);
@@ -38,9 +40,15 @@ public:
 
     bool ready() const { return m_display != nullptr; }
     Window window() const { return m_window; }
+    // The window at the view's size, once the X server has it so.
+    void fitToView()
+    {
+        XResizeWindow(m_display, m_window, kWidth, kHeight);
+        XSync(m_display, False);
+    }
 
     // The window's pixels as the X server has them (0xRRGGBB, row by row);
-    // empty when they cannot be read.
+    // empty when they cannot be read. The window must have the view's size.
     std::vector<std::uint32_t> pixels() const
     {
         std::vector<std::uint32_t> shown;

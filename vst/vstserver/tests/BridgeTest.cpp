@@ -51,8 +51,14 @@ TEST(TheBridgeLibrary, ExportsItsEntryPointsUnderTheirPlainNamesAndUsesTheHostsA
     void* library = dlopen(info.dli_fname, RTLD_NOW | RTLD_NODELETE);
     ASSERT_NE(library, nullptr) << dlerror();
     for (const char* name : {BridgeEntryPoints_vst_kelta_keltb::kGetEditorConnectObject,
-                             BridgeEntryPoints_vst_kelta_keltb::kGetObserverObject})
+                             BridgeEntryPoints_vst_kelta_keltb::kGetObserverObject,
+                             BridgeEntryPoints_vst_kelta_keltb::kGetRefusal})
         EXPECT_NE(dlsym(library, name), nullptr) << name;
+    // In a process with its own Qt application the bridge never refuses.
+    auto const refusal = reinterpret_cast<BridgeEntryPoints_vst_kelta_keltb::GetRefusal>(
+        dlsym(library, BridgeEntryPoints_vst_kelta_keltb::kGetRefusal));
+    if (refusal != nullptr)
+        EXPECT_EQ(refusal(), nullptr);
     dlclose(library);
 
     EXPECT_TRUE(VstServer_vst_kelta_keltb::ensureGuiThread());

@@ -7,13 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QWidget>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include <functional>
 
 using namespace QtOptServer_vst_kelta_keltb;
 
@@ -22,20 +20,8 @@ namespace {
 [[maybe_unused]] testing::Environment* const environment =
     testing::AddGlobalTestEnvironment(new AppServerXTest::XcbApplication);
 
+using AppServerXTest::eventually;
 using AppServerXTest::HostWindows;
-
-// Lets Qt talk to the X server until `holds` (generous time-out).
-bool eventually(const std::function<bool()>& holds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!holds()) {
-        if (timer.elapsed() > 20000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 TEST(ForeignWindowWrapperTest, WithoutViewTheWrapperStaysAFreeWindow)
 {
@@ -45,16 +31,18 @@ TEST(ForeignWindowWrapperTest, WithoutViewTheWrapperStaysAFreeWindow)
     EXPECT_TRUE(wrapper.windowFlags().testFlag(Qt::FramelessWindowHint));
 }
 
-TEST(ForeignWindowWrapperTest, EmbedsInTheHostsViewAtItsSizeAndLeavesItAgain)
+TEST(ForeignWindowWrapperTest, EmbedsInTheHostsViewAtTheSizeItIsGivenAndLeavesItAgain)
 {
     HostWindows host(false);
     ASSERT_TRUE(host.ready());
+    // Not the host's view's size (1014 by 679): a host fits its window to
+    // the editor, not the other way round.
     const QSize asked(400, 300);
     CForeignWindowWrapper wrapper(host.view(), nullptr, &asked);
     wrapper.show();
     EXPECT_EQ(wrapper.hostView(), host.view());
-    EXPECT_EQ(wrapper.minimumSize(), QSize(1014, 679));
-    EXPECT_EQ(wrapper.maximumSize(), QSize(1014, 679));
+    EXPECT_EQ(wrapper.minimumSize(), asked);
+    EXPECT_EQ(wrapper.maximumSize(), asked);
     EXPECT_FALSE(wrapper.windowFlags().testFlag(Qt::Tool));
     EXPECT_TRUE(eventually([&] { return host.parentOf(wrapper.winId()) == Window(host.view()); }));
 
@@ -103,7 +91,6 @@ TEST(ForeignWindowWrapperTest, TheHostsWindowIsReadWithItsTopLevelsNameInEitherF
         const auto found =
             QtOptServer_vst_kelta_keltb::X11HostWindow::find(static_cast<unsigned long>(host.view()));
         ASSERT_TRUE(found.has_value());
-        EXPECT_EQ(found->size, QSize(1014, 679));
         EXPECT_EQ(found->title, c.title);
     }
 }

@@ -7,14 +7,31 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <cstring>
+#include <functional>
+#include <vector>
 
 namespace AppServerXTest {
+
+// Lets Qt talk to the X server until `holds` (generous time-out).
+inline bool eventually(const std::function<bool()>& holds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!holds()) {
+        if (timer.elapsed() > 20000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
 
 // The application server's Qt application on the X server, without a
 // desktop session bus.
@@ -91,6 +108,36 @@ public:
         return parent;
     }
     Window root() const { return DefaultRootWindow(m_display); }
+    Window topLevel() const { return m_topLevel; }
+
+    // The keyboard as a host's toolkit keeps it: the input focus on the
+    // top-level window, whose keys the host reads.
+    void focusTopLevel()
+    {
+        XSelectInput(m_display, m_topLevel, KeyPressMask | KeyReleaseMask);
+        XSetInputFocus(m_display, m_topLevel, RevertToParent, CurrentTime);
+        XSync(m_display, False);
+    }
+    Window focus() const
+    {
+        Window focused = 0;
+        int revert = 0;
+        XSync(m_display, False);
+        XGetInputFocus(m_display, &focused, &revert);
+        return focused;
+    }
+    // The key codes of the key presses the top-level window got since the
+    // last call.
+    std::vector<unsigned> keysPressed()
+    {
+        std::vector<unsigned> codes;
+        XSync(m_display, False);
+        XEvent event;
+        while (XCheckWindowEvent(m_display, m_topLevel, KeyPressMask | KeyReleaseMask, &event))
+            if (event.type == KeyPress)
+                codes.push_back(event.xkey.keycode);
+        return codes;
+    }
 
 private:
     Display* m_display;

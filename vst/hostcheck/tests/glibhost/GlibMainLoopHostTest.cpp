@@ -207,9 +207,16 @@ public:
     HostLoop() : m_loop(g_main_loop_new(nullptr, FALSE))
     {
         m_last = Clock::now();
-        own(g_timeout_add(10, &HostLoop::beat, this));
+        m_beat = g_timeout_add(10, &HostLoop::beat, this);
+        own(m_beat);
     }
-    ~HostLoop() { g_main_loop_unref(m_loop); }
+    // The beat goes with the loop: a later loop of the process finds only
+    // its own sources and the plug-in's.
+    ~HostLoop()
+    {
+        g_source_remove(m_beat);
+        g_main_loop_unref(m_loop);
+    }
 
     // Sources of the host's own, on the default context.
     void own(guint id) { m_own.insert(id); }
@@ -310,6 +317,7 @@ private:
     }
 
     GMainLoop* const m_loop;
+    guint m_beat = 0;
     std::set<guint> m_own;
     std::set<guint> m_seenForeign;
     bool m_threadDefaultChanged = false;
@@ -324,6 +332,14 @@ private:
     std::vector<std::string> m_faults;
 };
 
+// The bundle the host loads: the build's, or the copy main() installed in
+// the host's home. Set before the tests run.
+std::string& bundlePath()
+{
+    static std::string path = KELTA_VST3_BUNDLE;
+    return path;
+}
+
 // The add-on libraries of the bundle's Plugins/ folder that the process has
 // not mapped from there.
 std::vector<std::string> addOnsNotMappedFromTheBundle()
@@ -334,8 +350,7 @@ std::vector<std::string> addOnsNotMappedFromTheBundle()
         if (const auto slash = line.find('/'); slash != std::string::npos)
             mapped.insert(line.substr(slash));
     std::vector<std::string> missing;
-    const std::filesystem::path folder =
-        std::filesystem::path(KELTA_VST3_BUNDLE) / "Contents" / "x86_64-linux" / "Plugins";
+    const std::filesystem::path folder = std::filesystem::path(bundlePath()) / "Contents" / "x86_64-linux" / "Plugins";
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (mapped.count(std::filesystem::canonical(entry.path()).string()) == 0)
             missing.push_back(entry.path().filename().string());
@@ -366,7 +381,7 @@ TEST(AGlibMainLoopHost, KeepsItsLoopTurningAndItsContextToItselfWhileTwoInstance
 
     std::vector<HostLoop::Step> steps;
     steps.push_back({"load the bundle", [&] {
-                         module = Module::load(KELTA_VST3_BUNDLE, error);
+                         module = Module::load(bundlePath(), error);
                          EXPECT_TRUE(module) << error;
                          return true;
                      }});
@@ -465,30 +480,119 @@ TEST(AGlibMainLoopHost, KeepsItsLoopTurningAndItsContextToItselfWhileTwoInstance
     frame->release();
 }
 
+
+// A host that makes its window before it asks the view's size, at 300 by
+// 300, attaches the view and then fits the window to the view's size: the
+// editor is drawn in the whole window, not in the corner the window had.
+TEST(AGlibMainLoopHost, SeesTheEditorWholeInAWindowItFitsToTheViewAfterAttaching)
+{
+    const char* const shownOn = g_getenv("DISPLAY");
+    if (shownOn == nullptr || *shownOn == '\0')
+        GTEST_SKIP() << "no X server to show the editor on";
+    HostLoop loop;
+    std::unique_ptr<Module> module;
+    HostApplication* application = HostApplication::create("GLib Test Host");
+    const auto context = Ref<v3_funknown>::adopt(application->context());
+    GlibRunLoopFrame* const frame = GlibRunLoopFrame::create();
+    HostedInstance hosted;
+    std::string error;
+
+    std::vector<HostLoop::Step> steps;
+    steps.push_back({"load the bundle and make an instance", [&] {
+                         module = Module::load(bundlePath(), error);
+                         EXPECT_TRUE(module) << error;
+                         if (module)
+                             hosted.plugin = PluginInstance::create(*module, kRealProcessor,
+                                                                    static_cast<v3_funknown**>(context.get()), error);
+                         EXPECT_TRUE(hosted.plugin) << error;
+                         return true;
+                     }});
+    steps.push_back({"attach the view to a window of 300 by 300, then fit the window to it", [&] {
+                         if (!hosted.plugin)
+                             return true;
+                         const auto& controller = hosted.plugin->controller();
+                         hosted.view =
+                             Ref<v3_plugin_view_cpp>::adopt(controller->ctrl.create_view(controller.get(), "editor"));
+                         EXPECT_TRUE(hosted.view);
+                         if (!hosted.view)
+                             return true;
+                         hosted.window = std::make_unique<X11HostWindow>(300, 300);
+                         EXPECT_TRUE(hosted.window->ready());
+                         auto& view = hosted.view->view;
+                         EXPECT_EQ(view.set_frame(hosted.view.get(), frame->frame()), Result::kOk);
+                         EXPECT_EQ(view.attached(hosted.view.get(), reinterpret_cast<void*>(hosted.window->window()),
+                                                 "X11EmbedWindowID"),
+                                   Result::kOk);
+                         for (guint id : frame->sources())
+                             loop.own(id);
+                         v3_view_rect size{};
+                         EXPECT_EQ(view.get_size(hosted.view.get(), &size), Result::kOk);
+                         EXPECT_EQ(size.right - size.left, X11HostWindow::kWidth);
+                         EXPECT_EQ(size.bottom - size.top, X11HostWindow::kHeight);
+                         hosted.window->fitToView();
+                         EXPECT_EQ(view.on_size(hosted.view.get(), &size), Result::kOk);
+                         // The view keeps its size: another is answered with it, and not taken.
+                         v3_view_rect other{0, 0, 300, 300};
+                         EXPECT_EQ(view.check_size_constraint(hosted.view.get(), &other), Result::kOk);
+                         EXPECT_EQ(other.right - other.left, X11HostWindow::kWidth);
+                         EXPECT_EQ(other.bottom - other.top, X11HostWindow::kHeight);
+                         v3_view_rect smaller{0, 0, 300, 300};
+                         EXPECT_EQ(view.on_size(hosted.view.get(), &smaller), Result::kFalse);
+                         EXPECT_EQ(view.can_resize(hosted.view.get()), Result::kFalse);
+                         return true;
+                     }});
+    steps.push_back({"see the editor drawn in the whole window",
+                     [&] { return hosted.view && X11HostWindow::mostlyPainted(hosted.window->pixels()); },
+                     kDrawnWithin});
+    steps.push_back({"close the view and end the instance", [&] {
+                         if (hosted.view && hosted.window)
+                             EXPECT_EQ(hosted.view->view.removed(hosted.view.get()), Result::kOk);
+                         hosted.view.reset();
+                         hosted.plugin.reset();
+                         return true;
+                     }});
+    loop.run(std::move(steps));
+    for (const std::string& fault : loop.faults())
+        ADD_FAILURE() << fault;
+    hosted = {};
+    frame->release();
+}
 } // namespace
 
 // The host's own home and settings, no desktop bus: nothing of a person's.
 // The variable with which test programs point the editor at another module
 // folder names an empty one: a host's environment never changes where the
-// plug-in loads its code from.
+// plug-in loads its code from. With --long-home the home is a folder of 200
+// characters with the host's temporary folder in it and the bundle
+// installed there, as a host finds it in a person's home.
 int main(int argc, char** argv)
 {
-    char home[] = "/tmp/glib-host-XXXXXX";
-    if (mkdtemp(home) == nullptr)
+    ::testing::InitGoogleTest(&argc, argv);
+    const bool longHome = std::find(argv + 1, argv + argc, std::string("--long-home")) != argv + argc;
+    char made[] = "/tmp/glib-host-XXXXXX";
+    if (mkdtemp(made) == nullptr)
         return 1;
-    const std::string root = home;
-    ::setenv("HOME", root.c_str(), 1);
+    const std::string root = made;
+    const std::string home = longHome ? root + "/" + std::string(200 - root.size() - 1, 'h') : root;
+    std::filesystem::create_directories(home);
+    ::setenv("HOME", home.c_str(), 1);
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
-        ::setenv(variable, (root + "/" + variable).c_str(), 1);
+        ::setenv(variable, (home + "/" + variable).c_str(), 1);
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-    std::filesystem::create_directories(root + "/elsewhere/Plugins");
-    ::setenv("KELTA_KELTB_MODULE_DIR", (root + "/elsewhere").c_str(), 1);
+    std::filesystem::create_directories(home + "/elsewhere/Plugins");
+    ::setenv("KELTA_KELTB_MODULE_DIR", (home + "/elsewhere").c_str(), 1);
+    if (longHome) {
+        std::filesystem::create_directories(home + "/tmp");
+        ::setenv("TMPDIR", (home + "/tmp").c_str(), 1);
+        bundlePath() = home + "/.vst3/KELTA_KELTB.vst3";
+        std::filesystem::create_directories(home + "/.vst3");
+        std::filesystem::copy(KELTA_VST3_BUNDLE, bundlePath(), std::filesystem::copy_options::recursive);
+    }
     // What this host meets is GLib's contexts, not a MIDI service: under the
     // thread checker the plug-in stays on ALSA, as it cannot follow the
     // threads libjack cancels.
     if (kThreadCheckerMeetsLibjack)
         ::setenv("KELTA_MIDI_SERVICE", "alsa", 1);
-    ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     std::filesystem::remove_all(root);
     return result;
