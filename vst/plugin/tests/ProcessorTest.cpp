@@ -603,7 +603,7 @@ TEST(BridgeFeed, RefusesNoteOnsBeforeNoteOffsWhenFull)
         void setVSTManageParameter(unsigned int, int) override {}
         void setInitialStartFileLoad(bool) override {}
         bool isConnectAudioPort() override { return false; }
-        bool isSetVSTValue(unsigned int, double, int&) override
+        bool isSetVSTValue(unsigned int, double, std::uint64_t, int&) override
         {
             std::unique_lock guard(lock);
             inside = true;
@@ -611,6 +611,8 @@ TEST(BridgeFeed, RefusesNoteOnsBeforeNoteOffsWhenFull)
             changed.wait(guard, [&] { return go; });
             return false;
         }
+        void hostStateLoading(std::uint64_t) override {}
+        void hostStateLoaded() override {}
         void changeLatencyTrigger() override {}
         bool isConnectAudioPortHost() override { return true; }
         bool isHostReadyForSetPort() override { return false; }
@@ -623,7 +625,7 @@ TEST(BridgeFeed, RefusesNoteOnsBeforeNoteOffsWhenFull)
     {
         BridgeFeed feed(16);
         feed.setToken(token);
-        ASSERT_TRUE(feed.pushValue(1, 0.5));
+        ASSERT_TRUE(feed.pushValue(1, 0.5, 1));
         {
             std::unique_lock guard(holding.lock);
             holding.changed.wait(guard, [&] { return holding.inside; });
@@ -632,7 +634,7 @@ TEST(BridgeFeed, RefusesNoteOnsBeforeNoteOffsWhenFull)
         while (feed.pushNote(0x90, 60, 100))
             ++noteOns;
         EXPECT_EQ(noteOns, 12) << "the last quarter stays free";
-        EXPECT_FALSE(feed.pushValue(2, 0.5));
+        EXPECT_FALSE(feed.pushValue(2, 0.5, 2));
         int noteOffs = 0;
         while (feed.pushNote(0x80, 60, 0))
             ++noteOffs;

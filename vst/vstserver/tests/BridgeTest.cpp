@@ -90,7 +90,7 @@ TEST_F(ABridge, CarriesHostAutomationToTheInstrumentAndAPanelChangeToTheControll
     controller.clear();
     const int value = memapi().MAPI_getVSTParam(kVolume1) == 57 ? 58 : 57;
 
-    bridge->setVSTValue(kVolume1, value / 127.0);
+    bridge->setVSTValue(kVolume1, value / 127.0, 1);
     ASSERT_TRUE(waitFor([&] {
         for (const AddressedMessage& change : changesReceived(instrument))
             if (change.data == QByteArray(1, char(value)))
@@ -115,13 +115,13 @@ TEST_F(ABridge, TakesAValueSetThroughTheControllerIntoTheNextSave)
     goOnline(memapi());
     const int value = memapi().MAPI_getVSTParam(kVolume1) == 57 ? 58 : 57;
 
-    bridge->setControllerValue(kVolume1, value / 127.0);
+    bridge->setControllerValue(kVolume1, value / 127.0, 1);
     EXPECT_EQ(memapi().MAPI_getVSTParam(kVolume1), value);
     const std::vector<char>* saved = bridge->getSaveData();
     ASSERT_NE(saved, nullptr);
     const std::vector<char> state = *saved;
     memapi().MAPI_setVSTParam(kVolume1, 90);
-    bridge->setLoadData(state.data(), unsigned(state.size()));
+    bridge->setLoadData(state.data(), unsigned(state.size()), 1);
     EXPECT_EQ(memapi().MAPI_getVSTParam(kVolume1), value);
 }
 
@@ -182,12 +182,12 @@ TEST_F(ABridge, LoadsTheStateItSavedAndRefusesBytesThatAreNoWholeState)
         SCOPED_TRACE(bad.what);
         memapi().MAPI_setVSTParam(kVolume1, 90);
         controller.clear();
-        bridge->setLoadData(bad.bytes.data(), unsigned(bad.bytes.size()));
+        bridge->setLoadData(bad.bytes.data(), unsigned(bad.bytes.size()), 1);
         EXPECT_EQ(memapi().MAPI_getVSTParam(kVolume1), 90);
         EXPECT_FALSE(controller.saw("load starts"));
     }
 
-    bridge->setLoadData(state.data(), unsigned(state.size()));
+    bridge->setLoadData(state.data(), unsigned(state.size()), 1);
     EXPECT_TRUE(controller.saw("load starts"));
     EXPECT_EQ(memapi().MAPI_getVSTParam(kVolume1), 33);
 }
@@ -217,7 +217,7 @@ TEST_F(ABridge, LoadsTheFuzzSeedOfAWholeStateItSaved)
 
     memapi().MAPI_setVSTParam(kVolume1, 90);
     controller.clear();
-    bridge->setLoadData(bytes.constData(), unsigned(bytes.size()));
+    bridge->setLoadData(bytes.constData(), unsigned(bytes.size()), 1);
     EXPECT_TRUE(controller.saw("load starts"));
     EXPECT_EQ(memapi().MAPI_getVSTParam(kVolume1), 33);
 }
