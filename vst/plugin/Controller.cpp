@@ -501,7 +501,7 @@ v3_result Controller::setNormalized(v3_param_id id, double value)
     auto const normalized = hostNormalized(value);
     if (!normalized)
         return Result::kInvalidArgument;
-    // A late echo of the editor's edit changes neither the parameter nor the document.
+    // An echo of the editor's edit changes neither the parameter nor the document: it sets nothing.
     EditEchoes::Verdict const verdict =
         parameter->echoes().judge(parameter->plainOf(*normalized), EditEchoes::Clock::now());
     if (!verdict.take) {
@@ -621,14 +621,17 @@ bool Controller::isSetVSTValue(unsigned int paramId, double normalized, std::uin
     if (parameter == nullptr || !held || order < parameter->order())
         return false;
     int const plain = parameter->plainOf(*held);
-    EditEchoes::Verdict const verdict = parameter->echoes().judge(plain, EditEchoes::Clock::now());
-    if (!verdict.take) {
-        // A late echo of the editor's edit: the host's parameter stays the editor's.
-        parameter->setNormalized(parameter->normalizedOf(parameter->editorValue()));
-        resend(paramId, *parameter, verdict);
-        return false;
+    // The parameter's own arrival on its way to the document (a value set
+    // through the controller, judged there, or one given again after a
+    // state) is the newest; any other delivery may be an echo.
+    if (order != parameter->order()) {
+        EditEchoes::Verdict const verdict = parameter->echoes().judge(plain, EditEchoes::Clock::now());
+        if (!verdict.take) {
+            resend(paramId, *parameter, verdict);
+            return false;
+        }
+        parameter->setNewest(*held, order);
     }
-    parameter->setNewest(*held, order);
     if (plain == parameter->editorValue())
         return false;
     parameter->setEditorValue(plain);
@@ -638,16 +641,20 @@ bool Controller::isSetVSTValue(unsigned int paramId, double normalized, std::uin
 
 void Controller::hostStateLoading(std::uint64_t order)
 {
-    // A state's values replace those of older arrivals, whether the load reports them changed or not.
     for (auto const& parameter : m_parameters)
-        parameter->holdFrom(order);
+        parameter->echoes().superseded();
     m_stateChangedValues.store(false, std::memory_order_relaxed);
     m_loadingState.store(order, std::memory_order_release);
 }
 
 void Controller::hostStateLoaded()
 {
-    m_loadingState.store(0, std::memory_order_release);
+    // A state's values replace those of older arrivals, whether the load reported them changed or not.
+    std::uint64_t const order = m_loadingState.exchange(0, std::memory_order_acq_rel);
+    if (order == 0)
+        return;
+    for (auto const& parameter : m_parameters)
+        parameter->setNewest(parameter->normalizedOf(parameter->editorValue()), order);
     if (m_stateChangedValues.exchange(false, std::memory_order_relaxed))
         m_hostCalls.queue({HostCalls::Kind::kRestart, static_cast<std::uint32_t>(kParamValuesChanged), 0.0});
 }

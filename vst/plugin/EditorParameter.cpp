@@ -36,7 +36,8 @@ void EditorParameter::takeValue(int value)
 {
     setEditorValue(value);
     m_default.store(normalizedOf(value), std::memory_order_release);
-    setNormalized(normalizedOf(value));
+    std::lock_guard guard(m_valueLock);
+    m_normalized = normalizedOf(value);
 }
 
 double EditorParameter::normalized() const
@@ -59,18 +60,6 @@ bool EditorParameter::setNewest(double normalized, std::uint64_t order)
     m_order = order;
     m_normalized = normalized;
     return true;
-}
-
-void EditorParameter::holdFrom(std::uint64_t order)
-{
-    std::lock_guard guard(m_valueLock);
-    m_order = std::max(m_order, order);
-}
-
-void EditorParameter::setNormalized(double value)
-{
-    std::lock_guard guard(m_valueLock);
-    m_normalized = value;
 }
 
 void EditorParameter::info(v3_param_info& out) const

@@ -64,11 +64,6 @@ public:
     std::uint64_t order() const;
     // Takes the value unless a value of a later arrival holds the parameter.
     bool setNewest(double normalized, std::uint64_t order);
-    // What a value of order or later replaces: the value held by an older
-    // arrival stays, and counts as of order.
-    void holdFrom(std::uint64_t order);
-    // Sets the value the host reads back, keeping the order.
-    void setNormalized(double value);
     // Takes the editor value read again as the current and default value.
     void refresh(int value);
     // The editor's edits on their way to the host and back.
