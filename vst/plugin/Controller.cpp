@@ -349,6 +349,10 @@ void Controller::serviceHost()
 
 void Controller::tick()
 {
+    // Outside any call of the host's: a host that takes this restart inside
+    // one of its own calls into the plug-in can wait on itself (Ardour 7).
+    if (m_valuesRestart.exchange(false, std::memory_order_acq_rel))
+        m_hostCalls.queue({HostCalls::Kind::kRestart, static_cast<std::uint32_t>(kParamValuesChanged), 0.0});
     auto const now = EditEchoes::Clock::now();
     for (auto const& parameter : m_parameters)
         if (auto const newest = parameter->echoes().settle(now))
@@ -656,7 +660,7 @@ void Controller::hostStateLoaded()
     for (auto const& parameter : m_parameters)
         parameter->setNewest(parameter->normalizedOf(parameter->editorValue()), order);
     if (m_stateChangedValues.exchange(false, std::memory_order_relaxed))
-        m_hostCalls.queue({HostCalls::Kind::kRestart, static_cast<std::uint32_t>(kParamValuesChanged), 0.0});
+        m_valuesRestart.store(true, std::memory_order_release);
 }
 
 void Controller::changeLatencyTrigger()

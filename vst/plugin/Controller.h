@@ -73,9 +73,11 @@ public:
     // Runs the host calls that wait and ends edits gone quiet (host thread).
     void serviceHost();
     // The open view's run-loop timer (the host's UI thread, never inside a
-    // call of the host's): sends the host once more, in an edit of its own,
-    // the newest value of each parameter whose host may have kept an older
-    // one (EditEchoes::settle), then serves the host.
+    // call of the host's): tells the host that a state it loaded changed
+    // parameter values (a restart), sends it once more, in an edit of its
+    // own, the newest value of each parameter whose host may have kept an
+    // older one (EditEchoes::settle), then serves the host. Without an open
+    // view the host reads back the values of a state it loaded itself.
     void tick();
     // The bridge while one is bound (host thread).
     Bridge* bridge() const { return m_bridge; }
@@ -157,6 +159,8 @@ private:
     // (the bridge's thread, between hostStateLoading and hostStateLoaded).
     std::atomic<std::uint64_t> m_loadingState{0};
     std::atomic<bool> m_stateChangedValues{false};
+    // A loaded state changed values: the view's timer tells the host so (tick).
+    std::atomic<bool> m_valuesRestart{false};
     RoutingWatch m_routing{[this](std::int64_t channel) { followTrackChannel(channel); }};
     Face m_controller;
     Face m_connection;

@@ -86,16 +86,23 @@ protected:
 
 // A user steps through two host presets and sets, through the host, the
 // first one's value again: for every parameter it is taken, saved and read
-// back, and the host is told of the loads by restarts, never by edits.
+// back, and the host is told of the loads by restarts from the view's timer,
+// never by edits.
 TEST_F(HostValues, AValueOfAnEarlierStateSetThroughTheHostIsTakenForEveryParameter)
 {
     std::vector<v3_param_id> const ids = automatable();
     ASSERT_EQ(ids.size(), 224u);
+    Controller& c = Object::of<Controller>(controller.get());
     ASSERT_EQ(load(ids, 10), Result::kOk);
-    EXPECT_EQ(hostRuns(), std::vector<std::string>{"restart 4"}) << "a load is no edit";
+    EXPECT_EQ(hostRuns(), std::vector<std::string>{}) << "a load is no edit, and no restart inside a host's call";
+    c.tick();
+    EXPECT_EQ(handler->calls, std::vector<std::string>{"restart 4"}) << "the view's timer tells the host";
+    handler->calls.clear();
     ASSERT_EQ(load(ids, 100), Result::kOk);
+    c.tick();
     EXPECT_EQ(hostRuns(), std::vector<std::string>{"restart 4"});
     ASSERT_EQ(load(ids, 100), Result::kOk);
+    c.tick();
     EXPECT_EQ(hostRuns(), std::vector<std::string>{}) << "a load that changed nothing";
 
     for (v3_param_id const id : ids)
