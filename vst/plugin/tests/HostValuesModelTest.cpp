@@ -9,6 +9,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace PluginFixture;
@@ -108,8 +109,16 @@ protected:
                 ++it;
                 continue;
             }
-            log << " echo " << it->id % 100000 << "=" << it->value;
-            controller->ctrl.set_parameter_normalised(controller.get(), it->id, normalizedOf(it->value));
+            // From the host's main thread or, as one host does, from a thread of its own.
+            bool const elsewhere = chance(0.5);
+            log << " echo " << it->id % 100000 << "=" << it->value << (elsewhere ? "(thread)" : "");
+            auto const echo = [&, id = it->id, value = it->value] {
+                controller->ctrl.set_parameter_normalised(controller.get(), id, normalizedOf(value));
+            };
+            if (elsewhere)
+                std::thread(echo).join();
+            else
+                echo();
             it = echoes.erase(it);
         }
     }
@@ -297,7 +306,8 @@ protected:
     HostFakes::RecordingHandler* handler = nullptr;
 };
 
-// Random sequences of the host's calls from its main and audio sides, edits
+// Random sequences of the host's calls from its main and audio sides (its
+// echoes through the controller from its main thread or another), edits
 // in the editor, echoes of them late by up to five steps through either
 // road, loads of states saved earlier or new, the instance switched off and
 // on, and the bridge's two roads to the document taken in any interleaving:
