@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     CVSTEditorConnect& host = bridge();
     QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    host.setLoadData(bytes.constData(), static_cast<unsigned int>(bytes.size()));
+    host.setLoadData(bytes.constData(), static_cast<unsigned int>(bytes.size()), 1);
     if (bytes.size() < 4)
         return 0;
     const quint32 length = qFromBigEndian<quint32>(bytes.constData());

@@ -19,6 +19,11 @@
 #      once: no audio cycle runs. A fifth loads the session: both values are
 #      there, though the host applies its own values first and the plug-in's
 #      state last.
+#   6. Two host presets of the first instance, "Cutoff 1" at 10 and at 120,
+#      written from its saved state as the host's preset files: a process
+#      loads the first and then the second, at once sets "Cutoff 1" to the
+#      first one's value through the host and saves after a few cycles: the
+#      plug-in keeps that value, and so does the session saved again.
 #
 #     scripts/ardour-check.sh [path/to/KELTA_KELTB.vst3]
 #
@@ -45,6 +50,8 @@ highest=127
 # What the switched-off instance is set to: neither the value it had nor a default.
 off_volume=33
 off_cutoff=100
+# The two presets' "Cutoff 1".
+preset_cutoffs=(10 120)
 
 start_check "$here" "${1:-}"
 binaries=$(dirname "$module")
@@ -204,5 +211,74 @@ if [[ -f $binaries/$bridge_library ]]; then
         fail "the values set on the switched-off instance were lost on saving and loading the session"
 else
     echo "ardour-check: the bundle has no $bridge_library: no instance switched off"
+fi
+if [[ -f $binaries/$bridge_library ]]; then
+    # The host's preset files of the plug-in, where it looks for them.
+    presets="$HOME/.vst3/presets/Orvane Corporation/KELTA_KELTB VST"
+    mkdir -p "$presets"
+    cat >"$work/set-cutoff.lua" <<'EOF'
+dofile(os.getenv("KELTA_CHECK"))
+local proc = load_first_instance()
+local cutoff = tonumber(os.getenv("KELTA_CUTOFF"))
+assert(ARDOUR.LuaAPI.set_processor_param(proc, control_named(proc, "Cutoff 1"), cutoff), "Cutoff 1 was not set")
+print_control("Kelta A", proc, "Cutoff 1")
+save_and_close()
+EOF
+    # The first instance's saved state as a preset file: the host keeps it in that file's layout.
+    save_preset() {
+        python3 - "$KELTA_SESSION_DIR/check.ardour" "$1" <<'EOF'
+import base64, sys, xml.etree.ElementTree as ET
+for route in ET.parse(sys.argv[1]).getroot().iter("Route"):
+    if route.get("name") != "Kelta A":
+        continue
+    for proc in route.iter("Processor"):
+        chunk = proc.find("vst3/chunk")
+        if proc.get("unique-id") == "A1E43FCBF50A4906BCBDFED12647F23B" and chunk is not None:
+            data = base64.b64decode(chunk.text)
+            if data[:4] != b"VST3":
+                sys.exit("the saved state is no preset file")
+            open(sys.argv[2], "wb").write(data)
+            sys.exit(0)
+sys.exit("no saved state of the plug-in on Kelta A")
+EOF
+    }
+    for cutoff in "${preset_cutoffs[@]}"; do
+        run_lua set-cutoff "preset-$cutoff" KELTA_CUTOFF=$cutoff
+        grep -qx "Kelta A: Cutoff 1 = $cutoff" "$work/preset-$cutoff.log" || fail "Cutoff 1 was not set to $cutoff"
+        save_preset "$presets/cutoff-$cutoff.vstpreset" || fail "no preset of Cutoff 1 at $cutoff"
+    done
+    cat >"$work/browse.lua" <<'EOF'
+dofile(os.getenv("KELTA_CHECK"))
+local proc = load_first_instance()
+local plug = proc:to_insert():plugin(0)
+for label in string.gmatch(os.getenv("KELTA_PRESETS"), "%S+") do
+    local preset = plug:preset_by_label(label)
+    assert(preset and preset.valid, "the host has no preset " .. label)
+    assert(plug:load_preset(preset), "the preset " .. label .. " was not loaded")
+    ARDOUR.LuaAPI.usleep(100000)
+    print_control("Kelta A", proc, "Cutoff 1")
+end
+assert(ARDOUR.LuaAPI.set_processor_param(proc, control_named(proc, "Cutoff 1"), tonumber(os.getenv("KELTA_CUTOFF"))),
+    "Cutoff 1 was not set")
+ARDOUR.LuaAPI.usleep(1500000)
+print_control("Kelta A", proc, "Cutoff 1")
+save_now_and_close()
+EOF
+    first=${preset_cutoffs[0]}
+    run_lua browse browse KELTA_PRESETS="cutoff-$first cutoff-${preset_cutoffs[1]}" KELTA_CUTOFF=$first
+    [[ $(grep '^Kelta A: Cutoff 1 = ' "$work/browse.log" | tail -n 1) == "Kelta A: Cutoff 1 = $first" ]] ||
+        fail "after two presets, Cutoff 1 set through the host to the first one's value did not stay $first"
+    run_lua reload browsed-reload
+    python3 - "$KELTA_SESSION_DIR/check.ardour" "$first" <<'EOF' || fail "the session did not keep Cutoff 1 at $first"
+import sys, xml.etree.ElementTree as ET
+for route in ET.parse(sys.argv[1]).getroot().iter("Route"):
+    if route.get("name") == "Kelta A":
+        ports = {p.get("id"): p.get("value") for p in route.iter("Port")}
+        value = ports.get("37053000", "-1")
+        sys.exit(0 if float(value) == float(sys.argv[2]) else f"Cutoff 1 is {value}")
+sys.exit("no Kelta A")
+EOF
+else
+    echo "ardour-check: the bundle has no $bridge_library: no presets browsed"
 fi
 echo "ardour-check: passed"

@@ -2,6 +2,8 @@
 
 #include "console/ports/HostPortInfo.h"
 
+#include <cstdint>
+
 // The plug-in's edit controller as the bridge sees it, operations in slot
 // order. The controller belongs to the host; the plug-in sets the bridge's
 // pointer to null before the controller goes away. Called on the thread
@@ -22,8 +24,15 @@ public:
     virtual void setInitialStartFileLoad(bool starting) = 0;
     virtual bool isConnectAudioPort() = 0;
     // Converts a host value to the editor value; false: the bridge ignores
-    // the change.
-    virtual bool isSetVSTValue(unsigned int paramId, double normalized, int& value) = 0;
+    // the change (unchanged, older than the parameter's last value, or an
+    // echo of the editor's own edit). order: when the value reached the
+    // plug-in (VstIEditorConnect).
+    virtual bool isSetVSTValue(unsigned int paramId, double normalized, std::uint64_t order, int& value) = 0;
+    // A host state that reached the plug-in at order is loaded into the
+    // document: the value changes reported until hostStateLoaded are the
+    // state's, not edits.
+    virtual void hostStateLoading(std::uint64_t order) = 0;
+    virtual void hostStateLoaded() = 0;
     virtual void changeLatencyTrigger() = 0;
     // Whether the host needs the audio port connected for MIDI output.
     virtual bool isConnectAudioPortHost() = 0;

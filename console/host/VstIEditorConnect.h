@@ -4,6 +4,7 @@
 #include "console/host/VSTHostType.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -44,13 +45,18 @@ public:
     virtual void removeObserver(VstIObserver_vst_kelta_keltb* observer) = 0;
     virtual void connectSimpleNotifier() = 0;
     virtual int getValueStepCount(unsigned int paramId) = 0;
+    // Host values and states carry the order in which they reached the
+    // plug-in (a number the plug-in stamps on arrival, larger for later
+    // arrivals): they travel to the document by different roads and reach it
+    // in either order, and the controller takes only the newest of each
+    // parameter (isSetVSTValue).
+    //
     // A host value from the processor's audio-side feed (its one caller).
-    virtual void setVSTValue(unsigned int paramId, double normalized) = 0;
+    virtual void setVSTValue(unsigned int paramId, double normalized, std::uint64_t order) = 0;
     // A host value set through the edit controller (the host's main thread):
     // taken before any call made after it reads the document, whether or not
-    // the processor runs. The processor's later delivery of the same value
-    // changes nothing.
-    virtual void setControllerValue(unsigned int paramId, double normalized) = 0;
+    // the processor runs.
+    virtual void setControllerValue(unsigned int paramId, double normalized, std::uint64_t order) = 0;
     virtual int getVSTValue(unsigned int paramId) = 0;
     virtual int getParamMin(unsigned int paramId) = 0;
     virtual int getParamMax(unsigned int paramId) = 0;
@@ -102,7 +108,9 @@ public:
     }
 
     // Host project bytes and the host's MIDI input.
-    virtual void setLoadData(const char* data, unsigned int size) = 0;
+    // The load's changes reach the controller between its hostStateLoading
+    // and hostStateLoaded calls.
+    virtual void setLoadData(const char* data, unsigned int size, std::uint64_t order) = 0;
     // Null when the document could not be saved.
     virtual const std::vector<char>* getSaveData() = 0;
     virtual void sendNoteData(unsigned char* data, unsigned int size) = 0;

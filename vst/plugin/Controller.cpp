@@ -2,6 +2,7 @@
 
 #include "vst/abi/Results.h"
 #include "vst/abi/Utf16.h"
+#include "vst/plugin/ArrivalOrder.h"
 #include "vst/plugin/ConnectMessages.h"
 #include "vst/plugin/HostLog.h"
 #include "vst/plugin/PresetChunk.h"
@@ -112,6 +113,7 @@ const VstAbi_vst_kelta_keltb::DependentTable kDependentTable{
 };
 
 constexpr std::int32_t kLatencyChanged = V3_RESTART_LATENCY_CHANGED;
+constexpr std::int32_t kParamValuesChanged = V3_RESTART_PARAM_VALUES_CHANGED;
 // The instrument's MIDI input the host's set of all MIDI inputs leaves out.
 constexpr const char* kInstrumentMidiInput = "Port4";
 
@@ -347,6 +349,10 @@ void Controller::serviceHost()
 
 void Controller::tick()
 {
+    // Outside any call of the host's: a host that takes this restart inside
+    // one of its own calls into the plug-in can wait on itself (Ardour 7).
+    if (m_valuesRestart.exchange(false, std::memory_order_acq_rel))
+        m_hostCalls.queue({HostCalls::Kind::kRestart, static_cast<std::uint32_t>(kParamValuesChanged), 0.0});
     auto const now = EditEchoes::Clock::now();
     for (auto const& parameter : m_parameters)
         if (auto const newest = parameter->echoes().settle(now))
@@ -496,19 +502,24 @@ v3_result Controller::setNormalized(v3_param_id id, double value)
     EditorParameter* parameter = lookup(id);
     if (parameter == nullptr)
         return Result::kInvalidArgument;
-    // A late echo of the editor's edit changes neither the parameter nor the document.
-    EditEchoes::Verdict const verdict = parameter->echoes().judge(parameter->plainOf(value), EditEchoes::Clock::now());
+    auto const normalized = hostNormalized(value);
+    if (!normalized)
+        return Result::kInvalidArgument;
+    // An echo of the editor's edit changes neither the parameter nor the document: it sets nothing.
+    EditEchoes::Verdict const verdict =
+        parameter->echoes().judge(parameter->plainOf(*normalized), EditEchoes::Clock::now());
     if (!verdict.take) {
         resend(id, *parameter, verdict);
         return Result::kOk;
     }
-    parameter->setNormalized(value);
+    std::uint64_t const order = ArrivalOrder::next();
+    parameter->setNewest(*normalized, order);
     // Into the document now, not only in the processor's next cycle: a host
     // may save before that cycle, or run no cycle at all (an instance
-    // switched off). The processor's delivery of the same value then
-    // changes nothing (isSetVSTValue).
+    // switched off). A delivery of an older arrival, the processor's
+    // included, then changes nothing (isSetVSTValue).
     if (m_bridge != nullptr)
-        m_bridge->setControllerValue(id, value);
+        m_bridge->setControllerValue(id, *normalized, order);
     return Result::kOk;
 }
 
@@ -605,25 +616,51 @@ bool Controller::isConnectAudioPort()
     return m_ports.holdsInputs();
 }
 
-bool Controller::isSetVSTValue(unsigned int paramId, double normalized, int& value)
+bool Controller::isSetVSTValue(unsigned int paramId, double normalized, std::uint64_t order, int& value)
 {
     value = 0;
     EditorParameter* parameter = lookup(paramId);
-    if (parameter == nullptr)
+    auto const held = hostNormalized(normalized);
+    // A value that arrived before the parameter's last one is older than it, whichever road was faster.
+    if (parameter == nullptr || !held || order < parameter->order())
         return false;
-    int const plain = parameter->plainOf(normalized);
-    EditEchoes::Verdict const verdict = parameter->echoes().judge(plain, EditEchoes::Clock::now());
-    if (!verdict.take) {
-        // A late echo of the editor's edit: the host's parameter stays the editor's.
-        parameter->setNormalized(parameter->normalizedOf(parameter->editorValue()));
-        resend(paramId, *parameter, verdict);
-        return false;
+    int const plain = parameter->plainOf(*held);
+    // The parameter's own arrival on its way to the document (a value set
+    // through the controller, judged there, or one given again after a
+    // state) is the newest; any other delivery may be an echo.
+    if (order != parameter->order()) {
+        EditEchoes::Verdict const verdict = parameter->echoes().judge(plain, EditEchoes::Clock::now());
+        if (!verdict.take) {
+            resend(paramId, *parameter, verdict);
+            return false;
+        }
+        parameter->setNewest(*held, order);
     }
     if (plain == parameter->editorValue())
         return false;
     parameter->setEditorValue(plain);
     value = plain;
     return true;
+}
+
+void Controller::hostStateLoading(std::uint64_t order)
+{
+    for (auto const& parameter : m_parameters)
+        parameter->echoes().superseded();
+    m_stateChangedValues.store(false, std::memory_order_relaxed);
+    m_loadingState.store(order, std::memory_order_release);
+}
+
+void Controller::hostStateLoaded()
+{
+    // A state's values replace those of older arrivals, whether the load reported them changed or not.
+    std::uint64_t const order = m_loadingState.exchange(0, std::memory_order_acq_rel);
+    if (order == 0)
+        return;
+    for (auto const& parameter : m_parameters)
+        parameter->setNewest(parameter->normalizedOf(parameter->editorValue()), order);
+    if (m_stateChangedValues.exchange(false, std::memory_order_relaxed))
+        m_valuesRestart.store(true, std::memory_order_release);
 }
 
 void Controller::changeLatencyTrigger()
@@ -662,13 +699,27 @@ void Controller::takeEditorValue(std::uint32_t paramId, int value, bool tellHost
     if (parameter == nullptr || parameter->editorValue() == value)
         return;
     parameter->setEditorValue(value);
+    if (std::uint64_t const stateOrder = m_loadingState.load(std::memory_order_acquire)) {
+        takeStateValue(*parameter, value, stateOrder);
+        return;
+    }
     if (!tellHost)
         return;
     double const normalized = parameter->normalizedOf(value);
-    parameter->setNormalized(normalized);
+    parameter->setNewest(normalized, ArrivalOrder::next());
     // Known as sent before the host can hand it back.
     parameter->echoes().sent(value, EditEchoes::Clock::now());
     m_hostCalls.queue({HostCalls::Kind::kPerformEdit, paramId, normalized});
+}
+
+void Controller::takeStateValue(EditorParameter& parameter, int value, std::uint64_t stateOrder)
+{
+    if (parameter.setNewest(parameter.normalizedOf(value), stateOrder)) {
+        m_stateChangedValues.store(true, std::memory_order_relaxed);
+        return;
+    }
+    if (m_bridge != nullptr)
+        m_bridge->setControllerValue(parameter.id(), parameter.normalized(), parameter.order());
 }
 
 void Controller::resend(std::uint32_t paramId, const EditorParameter& parameter, const EditEchoes::Verdict& verdict)

@@ -73,9 +73,11 @@ public:
     // Runs the host calls that wait and ends edits gone quiet (host thread).
     void serviceHost();
     // The open view's run-loop timer (the host's UI thread, never inside a
-    // call of the host's): sends the host once more, in an edit of its own,
-    // the newest value of each parameter whose host may have kept an older
-    // one (EditEchoes::settle), then serves the host.
+    // call of the host's): tells the host that a state it loaded changed
+    // parameter values (a restart), sends it once more, in an edit of its
+    // own, the newest value of each parameter whose host may have kept an
+    // older one (EditEchoes::settle), then serves the host. Without an open
+    // view the host reads back the values of a state it loaded itself.
     void tick();
     // The bridge while one is bound (host thread).
     Bridge* bridge() const { return m_bridge; }
@@ -93,7 +95,9 @@ public:
     void setVSTManageParameter(unsigned int paramId, int value) override;
     void setInitialStartFileLoad(bool starting) override;
     bool isConnectAudioPort() override;
-    bool isSetVSTValue(unsigned int paramId, double normalized, int& value) override;
+    bool isSetVSTValue(unsigned int paramId, double normalized, std::uint64_t order, int& value) override;
+    void hostStateLoading(std::uint64_t order) override;
+    void hostStateLoaded() override;
     void changeLatencyTrigger() override;
     bool isConnectAudioPortHost() override;
     bool isHostReadyForSetPort() override;
@@ -114,8 +118,13 @@ private:
     bool bindBridge(v3_funknown** context, std::string& failure);
     void createParameters();
     EditorParameter* lookup(std::uint32_t id) const;
-    // A value the editor reports; a changed one is stored and, when asked, edited in the host.
+    // A value the editor reports; a changed one is stored and, when asked,
+    // edited in the host. While a host state loads, a state's value instead.
     void takeEditorValue(std::uint32_t paramId, int value, bool tellHost);
+    // A host state's value, reported while it loads: the host learns of it
+    // by a restart, not an edit. A parameter a later arrival set keeps that
+    // value, given to the document again.
+    void takeStateValue(EditorParameter& parameter, int value, std::uint64_t stateOrder);
     // Sends the host the value in an edit of its own.
     void queueEdit(std::uint32_t paramId, const EditorParameter& parameter, int value);
     // Sends the host once more the newest value the editor sent, when a refused echo asks for it.
@@ -146,6 +155,12 @@ private:
     HostPortCalls m_ports;
     std::atomic<bool> m_initialStartFileLoad{false};
     std::atomic<bool> m_hostReadyForPorts{false};
+    // The arrival order of the host state that loads now; 0 while none does
+    // (the bridge's thread, between hostStateLoading and hostStateLoaded).
+    std::atomic<std::uint64_t> m_loadingState{0};
+    std::atomic<bool> m_stateChangedValues{false};
+    // A loaded state changed values: the view's timer tells the host so (tick).
+    std::atomic<bool> m_valuesRestart{false};
     RoutingWatch m_routing{[this](std::int64_t channel) { followTrackChannel(channel); }};
     Face m_controller;
     Face m_connection;

@@ -27,6 +27,15 @@ void EditEchoes::sent(int value, Clock::time_point now)
     m_resent = false;
     m_newestBack = false;
     m_unsettled = false;
+    m_superseded = false;
+}
+
+void EditEchoes::superseded()
+{
+    std::lock_guard guard(m_lock);
+    m_superseded = true;
+    m_newestBack = false;
+    m_unsettled = false;
 }
 
 EditEchoes::Verdict EditEchoes::judge(int value, Clock::time_point now)
@@ -35,15 +44,15 @@ EditEchoes::Verdict EditEchoes::judge(int value, Clock::time_point now)
     m_lastDelivery = now;
     forgetAfterWait(now);
     if (std::find(m_sent.begin(), m_sent.end(), value) != m_sent.end()) {
+        if (m_superseded)
+            return {};
         if (value != m_sent.back())
             return refuse();
         m_resent = false; // the host holds the newest
         m_newestBack = true;
-        return {true, std::nullopt};
+        return {};
     }
-    if (m_open)
-        return refuse();
-    m_sent.clear();
+    m_superseded = true;
     m_newestBack = false;
     m_unsettled = false;
     return {true, std::nullopt};
@@ -65,6 +74,7 @@ void EditEchoes::forgetAfterWait(Clock::time_point now)
         m_sent.clear();
         m_newestBack = false;
         m_unsettled = false;
+        m_superseded = false;
     }
 }
 

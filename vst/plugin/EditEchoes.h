@@ -16,11 +16,15 @@ namespace VstPlugin_vst_kelta_keltb {
 //
 // The values sent to the host are kept while the editor's edit is open and
 // for kEchoWait after the last send or the edit's end. A delivery equal to
-// a kept value is an echo: taken only when it is the newest (the document
-// then holds what the host holds). Any other delivery is the host's own
-// change: refused while the edit is open (the edit holds the parameter),
-// else taken, and the kept values are forgotten. The wait ends, so that a
-// host that echoes nothing finds no old value in the way of its own changes.
+// a kept value is an echo, never taken: it sets nothing, the newest least
+// of all (the document holds it already, or a later value). Any other
+// delivery is the host's own change, taken at once, the edit open or not
+// (the last value set wins). It and a state the host loads (superseded)
+// replace the editor's values: echoes of them that come after it are stale,
+// refused, and nothing is sent again, until the editor sends anew. The wait
+// ends, so that a host that echoes nothing finds no old value in the way of
+// its own changes: within it, the host setting a value the editor sent is
+// taken for an echo (the two cannot be told apart).
 // A host may also write an older value into its own parameter after the
 // newest (one host's control catches up late): the older value it then
 // delivers is refused and the newest is sent to it once more. That host may
@@ -33,6 +37,9 @@ namespace VstPlugin_vst_kelta_keltb {
 // kSettleQuiet, to send the newest once more in an edit of its own (settle,
 // which the view's timer queues on HostCalls). A new send or the host's own
 // change forgets it.
+//
+// Which of two values the host gave is the newer is not decided here but by
+// the order of their arrival (ArrivalOrder, EditorParameter).
 //
 // Threads: any; each call holds the record's lock alone.
 class EditEchoes {
@@ -58,7 +65,10 @@ public:
     void opened();
     void closed(Clock::time_point now);
     void sent(int value, Clock::time_point now);
-    // Asked again for the same value, the same take while nothing else happened.
+    // A value other than the editor's holds the parameter now (a state the host loaded).
+    void superseded();
+    // Takes the host's own change, never an echo. Asked again for the same
+    // value, the same take while nothing else happened.
     Verdict judge(int value, Clock::time_point now);
     // The newest value sent, to send once more in an edit of its own, when
     // the host may hold an older one and has gone quiet; once a refusal.
@@ -75,6 +85,7 @@ private:
     bool m_resent = false; // since the last send or the newest came back
     bool m_newestBack = false; // the host handed back the newest since it was sent
     bool m_unsettled = false; // an older value refused after that, since the last settling
+    bool m_superseded = false; // the host's own value or state came after the last send
     Clock::time_point m_lastActivity{};
     Clock::time_point m_lastDelivery{};
 };

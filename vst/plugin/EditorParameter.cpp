@@ -3,11 +3,20 @@
 #include "vst/abi/Utf16.h"
 #include "vst/plugin/ValueParsers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace VstPlugin_vst_kelta_keltb {
 
 namespace Utf16 = VstAbi_vst_kelta_keltb::Utf16;
+
+std::optional<double> hostNormalized(double value)
+{
+    if (std::isnan(value))
+        return std::nullopt;
+    return std::clamp(value, 0.0, 1.0);
+}
 
 EditorParameter::EditorParameter(const ParameterSpec& spec, Bridge::ParameterFacts facts)
     : m_spec(spec), m_minimum(facts.minimum), m_maximum(facts.maximum),
@@ -27,7 +36,30 @@ void EditorParameter::takeValue(int value)
 {
     setEditorValue(value);
     m_default.store(normalizedOf(value), std::memory_order_release);
-    setNormalized(normalizedOf(value));
+    std::lock_guard guard(m_valueLock);
+    m_normalized = normalizedOf(value);
+}
+
+double EditorParameter::normalized() const
+{
+    std::lock_guard guard(m_valueLock);
+    return m_normalized;
+}
+
+std::uint64_t EditorParameter::order() const
+{
+    std::lock_guard guard(m_valueLock);
+    return m_order;
+}
+
+bool EditorParameter::setNewest(double normalized, std::uint64_t order)
+{
+    std::lock_guard guard(m_valueLock);
+    if (order < m_order)
+        return false;
+    m_order = order;
+    m_normalized = normalized;
+    return true;
 }
 
 void EditorParameter::info(v3_param_info& out) const

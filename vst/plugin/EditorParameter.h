@@ -6,6 +6,7 @@
 #include "vst/plugin/ParameterTable.h"
 
 #include <atomic>
+#include <mutex>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +14,9 @@
 #include <vector>
 
 namespace VstPlugin_vst_kelta_keltb {
+
+// A normalized value a host gives, held within 0 to 1; nothing for NaN.
+std::optional<double> hostNormalized(double value);
 
 // What a host parameter is, before its limits are asked of the bridge.
 struct ParameterSpec {
@@ -28,9 +32,11 @@ struct ParameterSpec {
 
 // One host parameter. Its plain value is an editor value between the
 // bridge's minimum and maximum; limits, step count and value texts are read
-// once, before it is made. The editor value and the normalized value are
-// atomic: the bridge's thread converts host values while the editor side
-// reports its own changes.
+// once, before it is made. The editor value is atomic: the bridge's thread
+// converts host values while the editor side reports its own changes. The
+// normalized value (what the host reads back) goes with the arrival order
+// of the value that set it (ArrivalOrder), both under one lock: a value
+// set by an older arrival never replaces one set by a newer.
 class EditorParameter {
 public:
     // A parameter's value texts are asked for together; a range wider than this is
@@ -53,8 +59,11 @@ public:
 
     int editorValue() const { return m_editorValue.load(std::memory_order_acquire); }
     void setEditorValue(int value) { m_editorValue.store(value, std::memory_order_release); }
-    double normalized() const { return m_normalized.load(std::memory_order_acquire); }
-    void setNormalized(double value) { m_normalized.store(value, std::memory_order_release); }
+    double normalized() const;
+    // The arrival order of the value the parameter holds.
+    std::uint64_t order() const;
+    // Takes the value unless a value of a later arrival holds the parameter.
+    bool setNewest(double normalized, std::uint64_t order);
     // Takes the editor value read again as the current and default value.
     void refresh(int value);
     // The editor's edits on their way to the host and back.
@@ -71,7 +80,9 @@ private:
     // The texts of the values from the minimum up, one a value; none without texts.
     std::vector<std::string> m_texts;
     std::atomic<int> m_editorValue{0};
-    std::atomic<double> m_normalized{0.0};
+    mutable std::mutex m_valueLock;
+    double m_normalized = 0.0;
+    std::uint64_t m_order = 0;
     std::atomic<double> m_default{0.0};
     EditEchoes m_echoes;
 };

@@ -4,11 +4,13 @@
 #include "vst/abi/StreamIo.h"
 #include "vst/abi/Tables.h"
 #include "vst/abi/Utf16.h"
+#include "vst/plugin/ArrivalOrder.h"
 #include "vst/plugin/ConnectMessages.h"
 #include "vst/plugin/HostLog.h"
 #include "vst/plugin/PluginClasses.h"
 #include "vst/plugin/ProjectState.h"
 
+#include <chrono>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -46,6 +48,9 @@ const v3_component_cpp kComponentTable{
         [](void* s, v3_bstream** stream) { return self(s).setState(stream); },
         [](void* s, v3_bstream** stream) { return self(s).getState(stream); },
     }};
+
+// How long a save waits for the blocks' values still on their way to the bridge.
+constexpr std::chrono::milliseconds kFeedWait{500};
 
 constexpr v3_speaker_arrangement kStereo = V3_SPEAKER_L | V3_SPEAKER_R;
 
@@ -268,6 +273,7 @@ v3_result Processor::setState(v3_bstream** stream)
     if (hostType == VSTHostType_vst_kelta_keltb::kStandaloneHost)
         return setPath(stream);
 
+    std::uint64_t const order = ArrivalOrder::next();
     ProjectState::Read const read = ProjectState::read(stream);
     switch (read.outcome) {
     case ProjectState::Outcome::Ignored:
@@ -280,7 +286,7 @@ v3_result Processor::setState(v3_bstream** stream)
         break;
     }
     withBridge([&](Bridge& bridge) {
-        bridge.setLoadData(read.document.data(), static_cast<unsigned>(read.document.size()));
+        bridge.setLoadData(read.document.data(), static_cast<unsigned>(read.document.size()), order);
     });
     return Result::kOk;
 }
@@ -308,6 +314,8 @@ v3_result Processor::getState(v3_bstream** stream)
 {
     if (stream == nullptr)
         return Result::kInvalidArgument;
+    // The values of the blocks run so far are in the document before it is saved.
+    m_feed.waitHandled(kFeedWait);
     std::optional<std::vector<char>> document;
     bool const bound = withBridge([&](Bridge& bridge) {
         if (const std::vector<char>* data = bridge.getSaveData())
@@ -352,6 +360,8 @@ v3_result Processor::process(v3_process_data* data)
         if (v3_param_changes** const changes = data->input_params) {
             auto const& calls = VstAbi_vst_kelta_keltb::tableOf<v3_param_changes_cpp>(changes).changes;
             std::int32_t const count = calls.get_param_count(changes);
+            // The block's values arrived together: one stamp for them all.
+            std::uint64_t const order = count > 0 ? ArrivalOrder::next() : 0;
             for (std::int32_t i = 0; i < count; ++i) {
                 v3_param_value_queue** const queue = calls.get_param_data(changes, i);
                 if (queue == nullptr)
@@ -361,7 +371,7 @@ v3_result Processor::process(v3_process_data* data)
                 std::int32_t offset = 0;
                 double value = 0;
                 if (last >= 0 && points.get_point(queue, last, &offset, &value) == V3_OK)
-                    m_feed.pushValue(points.get_param_id(queue), value);
+                    m_feed.pushValue(points.get_param_id(queue), value, order);
             }
         }
         if (v3_event_list** const events = data->input_events) {

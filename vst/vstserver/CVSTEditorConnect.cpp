@@ -220,7 +220,9 @@ CVSTEditorConnect::CVSTEditorConnect(DocumentParts parts)
         }
     }
     m_hostEvents = std::make_unique<HostEventQueue>(
-        [this](unsigned int paramId, double normalized) { takeHostValue(paramId, normalized); },
+        [this](unsigned int paramId, double normalized, std::uint64_t order) {
+            takeHostValue(paramId, normalized, order);
+        },
         [this](const unsigned char* data, unsigned int size) { takeHostMidi(data, size); });
 }
 
@@ -557,14 +559,14 @@ void CVSTEditorConnect::getVSTValues(const unsigned int* paramIds, std::size_t c
         values[i] = read ? (*read)[i] : 0;
 }
 
-void CVSTEditorConnect::setVSTValue(unsigned int paramId, double normalized)
+void CVSTEditorConnect::setVSTValue(unsigned int paramId, double normalized, std::uint64_t order)
 {
-    m_hostEvents->pushValue(paramId, normalized);
+    m_hostEvents->pushValue(paramId, normalized, order);
 }
 
-void CVSTEditorConnect::setControllerValue(unsigned int paramId, double normalized)
+void CVSTEditorConnect::setControllerValue(unsigned int paramId, double normalized, std::uint64_t order)
 {
-    postToGuiThread([this, paramId, normalized] { takeHostValue(paramId, normalized); });
+    postToGuiThread([this, paramId, normalized, order] { takeHostValue(paramId, normalized, order); });
 }
 
 void CVSTEditorConnect::sendNoteData(unsigned char* data, unsigned int size)
@@ -572,13 +574,13 @@ void CVSTEditorConnect::sendNoteData(unsigned char* data, unsigned int size)
     m_hostEvents->pushMidi(data, size);
 }
 
-void CVSTEditorConnect::takeHostValue(unsigned int paramId, double normalized)
+void CVSTEditorConnect::takeHostValue(unsigned int paramId, double normalized, std::uint64_t order)
 {
     VstIControllerInterface_vst_kelta_keltb* controller = m_controller;
     if (m_memapi == nullptr || busy() || controller == nullptr || !syncReady() || !m_observers)
         return;
     int value = 0;
-    if (controller->isSetVSTValue(paramId, normalized, value))
+    if (controller->isSetVSTValue(paramId, normalized, order, value))
         m_observers->setVSTValue(paramId, value);
 }
 
@@ -590,7 +592,7 @@ void CVSTEditorConnect::takeHostMidi(const unsigned char* data, unsigned int siz
 
 // --- Host project state ------------------------------------------------------
 
-void CVSTEditorConnect::setLoadData(const char* data, unsigned int size)
+void CVSTEditorConnect::setLoadData(const char* data, unsigned int size, std::uint64_t order)
 {
     if (!wholeState(data, size)) {
         const QString reason =
@@ -599,10 +601,10 @@ void CVSTEditorConnect::setLoadData(const char* data, unsigned int size)
         return;
     }
     const QByteArray state(data, int(size));
-    runOnGuiThread([this, state] { loadState(state); });
+    runOnGuiThread([this, state, order] { loadState(state, order); });
 }
 
-void CVSTEditorConnect::loadState(const QByteArray& state)
+void CVSTEditorConnect::loadState(const QByteArray& state, std::uint64_t order)
 {
     VstIControllerInterface_vst_kelta_keltb* controller = m_controller;
     if (controller != nullptr)
@@ -635,7 +637,11 @@ void CVSTEditorConnect::loadState(const QByteArray& state)
     buffer.open(QIODevice::ReadOnly);
     stream->setIODevice(buffer);
     m_memapi->MAPI_setStopSendMidi(true);
+    if (controller != nullptr)
+        controller->hostStateLoading(order);
     const int loaded = persistence->Load(stream.get());
+    if (controller != nullptr)
+        controller->hostStateLoaded();
     m_memapi->MAPI_setStopSendMidi(false);
     if (loaded != MemAPI_Success)
         tellRefused(QStringLiteral("its editor document is spoiled (%1 bytes)").arg(state.size()));
@@ -649,6 +655,9 @@ const std::vector<char>* CVSTEditorConnect::getSaveData()
 {
     return callOnGuiThread<const std::vector<char>*>(
         [this]() -> const std::vector<char>* {
+            // The host values queued before the save are in what it saves.
+            if (m_hostEvents)
+                m_hostEvents->drain();
             m_bytes.clear();
             if (!m_connected)
                 return &m_bytes;

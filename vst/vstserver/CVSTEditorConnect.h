@@ -80,9 +80,9 @@ public:
     void connectSimpleNotifier() override;
     int getValueStepCount(unsigned int paramId) override;
     // Audio thread: queued.
-    void setVSTValue(unsigned int paramId, double normalized) override;
+    void setVSTValue(unsigned int paramId, double normalized, std::uint64_t order) override;
     // Host's main thread: posted to the GUI thread, before the calls that follow.
-    void setControllerValue(unsigned int paramId, double normalized) override;
+    void setControllerValue(unsigned int paramId, double normalized, std::uint64_t order) override;
     int getVSTValue(unsigned int paramId) override;
     int getParamMin(unsigned int paramId) override;
     int getParamMax(unsigned int paramId) override;
@@ -94,7 +94,7 @@ public:
     void getVSTValues(const unsigned int* paramIds, std::size_t count, int* values) override;
     // Bytes that are not one whole host state (a big-endian length of at
     // most 16 MiB and that many bytes) are refused before anything changes.
-    void setLoadData(const char* data, unsigned int size) override;
+    void setLoadData(const char* data, unsigned int size, std::uint64_t order) override;
     // Null when the document could not be saved or the GUI thread did not
     // answer in time.
     const std::vector<char>* getSaveData() override;
@@ -152,9 +152,9 @@ private:
     int startSynchronisation();
     void resetEditorData();
     void releaseMidiPort();
-    void takeHostValue(unsigned int paramId, double normalized);
+    void takeHostValue(unsigned int paramId, double normalized, std::uint64_t order);
     void takeHostMidi(const unsigned char* data, unsigned int size);
-    void loadState(const QByteArray& state);
+    void loadState(const QByteArray& state, std::uint64_t order);
     int changeVoice(unsigned int bank, unsigned int number);
     void loadUserVoice(int bank, unsigned int number, const QByteArray& data);
     // Why the user voice is not one the current part would take; empty when it is.

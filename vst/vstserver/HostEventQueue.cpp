@@ -37,12 +37,13 @@ HostEventQueue::~HostEventQueue()
         close(m_eventFd);
 }
 
-bool HostEventQueue::pushValue(unsigned int paramId, double normalized)
+bool HostEventQueue::pushValue(unsigned int paramId, double normalized, std::uint64_t order)
 {
     Record record{};
     record.kind = Value;
     std::memcpy(record.payload, &paramId, sizeof paramId);
     std::memcpy(record.payload + sizeof paramId, &normalized, sizeof normalized);
+    std::memcpy(record.payload + sizeof paramId + sizeof normalized, &order, sizeof order);
     return push(record, false);
 }
 
@@ -95,9 +96,11 @@ void HostEventQueue::drain()
         if (record.kind == Value && m_values) {
             unsigned int paramId;
             double normalized;
+            std::uint64_t order;
             std::memcpy(&paramId, record.payload, sizeof paramId);
             std::memcpy(&normalized, record.payload + sizeof paramId, sizeof normalized);
-            m_values(paramId, normalized);
+            std::memcpy(&order, record.payload + sizeof paramId + sizeof normalized, sizeof order);
+            m_values(paramId, normalized, order);
         } else if (record.kind == Midi && m_midi) {
             m_midi(record.payload, record.size);
         }

@@ -29,7 +29,7 @@ namespace VstServer_vst_kelta_keltb {
 class VSTSERVER_EXPORT HostEventQueue : public QObject {
     Q_OBJECT
 public:
-    using ValueHandler = std::function<void(unsigned int paramId, double normalized)>;
+    using ValueHandler = std::function<void(unsigned int paramId, double normalized, std::uint64_t order)>;
     using MidiHandler = std::function<void(const unsigned char* data, unsigned int size)>;
 
     static constexpr int kRecordCount = 4096;
@@ -40,7 +40,7 @@ public:
     ~HostEventQueue() override;
 
     // Audio thread. False when the record was dropped.
-    bool pushValue(unsigned int paramId, double normalized);
+    bool pushValue(unsigned int paramId, double normalized, std::uint64_t order);
     bool pushMidi(const unsigned char* data, unsigned int size);
 
     // GUI thread: hands every queued record to its handler, in order.
@@ -53,10 +53,11 @@ private:
         std::uint8_t kind;
         std::uint8_t size;
         std::uint8_t padding[2];
-        // A value: the parameter id, then the normalised value; MIDI: bytes.
-        unsigned char payload[12];
+        // A value: the parameter id, the normalised value and its arrival
+        // order; MIDI: bytes.
+        unsigned char payload[28];
     };
-    static_assert(sizeof(Record) == 16);
+    static_assert(sizeof(Record) == 32);
 
     bool push(const Record& record, bool yields);
     void wake();

@@ -2,12 +2,14 @@
 #include "vst/abi/Results.h"
 #include "vst/abi/StreamIo.h"
 #include "vst/plugin/tests/PluginFixture.h"
+#include "vst/plugin/ArrivalOrder.h"
 #include "vst/plugin/tests/ServiceFakes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 using namespace PluginFixture;
 using VstAbi_vst_kelta_keltb::MemoryStream;
@@ -231,15 +233,47 @@ TEST_F(ControllerTest, HostValuesBecomeEditorValuesOnceEach)
     ASSERT_TRUE(controller);
     Controller& c = of(controller);
     int value = -1;
-    EXPECT_FALSE(c.isSetVSTValue(12345, 0.5, value));
+    EXPECT_FALSE(c.isSetVSTValue(12345, 0.5, ArrivalOrder::next(), value));
     EXPECT_EQ(value, 0);
-    EXPECT_TRUE(c.isSetVSTValue(kVolume1, 0.5, value));
+    std::uint64_t const older = ArrivalOrder::next();
+    EXPECT_TRUE(c.isSetVSTValue(kVolume1, 0.5, ArrivalOrder::next(), value));
     EXPECT_EQ(value, 64);
-    EXPECT_FALSE(c.isSetVSTValue(kVolume1, 0.5, value)) << "the same value again";
-    EXPECT_TRUE(c.isSetVSTValue(kVolume1, 7.0, value));
+    EXPECT_FALSE(c.isSetVSTValue(kVolume1, 0.5, ArrivalOrder::next(), value)) << "the same value again";
+    EXPECT_FALSE(c.isSetVSTValue(kVolume1, 0.25, older, value)) << "a value that arrived before the last one";
+    EXPECT_EQ(c.parameter(kVolume1)->editorValue(), 64);
+    EXPECT_TRUE(c.isSetVSTValue(kVolume1, 7.0, ArrivalOrder::next(), value));
     EXPECT_EQ(value, 127) << "values beyond the range are held at its end";
     c.setVSTManageParameter(kEditFlag, 1);
     EXPECT_EQ(c.parameter(kEditFlag)->editorValue(), 1);
+    controller->base.terminate(controller.get());
+}
+
+// A host value outside 0 to 1 is held at the range's end, in the document and
+// in what the host reads back; NaN changes nothing on either road.
+TEST_F(ControllerTest, HoldsHostValuesWithinTheRangeAndIgnoresNaN)
+{
+    Host host;
+    auto const controller = make(host);
+    ASSERT_TRUE(controller);
+    Controller& c = of(controller);
+    FakeBridge& bridge = bridgeOf(controller);
+    double const nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double given;
+        double answered;
+        int document;
+    };
+    for (Case const& step : {Case{0.5, 0.5, 64}, Case{nan, 0.5, 64}, Case{-3.0, 0.0, 0}, Case{nan, 0.0, 0},
+                             Case{1.5, 1.0, 127}, Case{std::numeric_limits<double>::infinity(), 1.0, 127}}) {
+        SCOPED_TRACE(step.given);
+        controller->ctrl.set_parameter_normalised(controller.get(), kVolume1, step.given);
+        EXPECT_EQ(controller->ctrl.get_parameter_normalised(controller.get(), kVolume1), step.answered);
+        EXPECT_EQ(bridge.documentValue(kVolume1), step.document);
+    }
+    int value = -1;
+    EXPECT_FALSE(c.isSetVSTValue(kVolume1, nan, ArrivalOrder::next(), value)) << "NaN from the processor";
+    EXPECT_EQ(bridge.documentValue(kVolume1), 127);
+    EXPECT_EQ(controller->ctrl.get_parameter_normalised(controller.get(), kVolume1), 1.0);
     controller->base.terminate(controller.get());
 }
 

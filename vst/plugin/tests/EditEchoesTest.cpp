@@ -11,7 +11,7 @@ namespace {
 constexpr int kNone = -1;
 
 struct Step {
-    enum Op { kOpen, kClose, kSend, kTake, kSettle } op;
+    enum Op { kOpen, kClose, kSend, kTake, kSettle, kSupersede } op;
     int value = 0;
     int ms = 0;         // since the case began
     bool taken = false; // what a delivery (kTake) must answer
@@ -27,6 +27,10 @@ Step refuse(int value, int ms, int resend = kNone, bool alone = false)
 {
     return {Step::kTake, value, ms, false, resend, alone};
 }
+// The newest value sent, handed back: it sets nothing and asks for nothing.
+Step echo(int value, int ms) { return refuse(value, ms); }
+// A state the host loaded holds the parameter.
+Step supersede() { return {Step::kSupersede}; }
 // The timer's question at ms: the value to send once more, or kNone.
 Step settle(int ms, int resend = kNone) { return {Step::kSettle, 0, ms, false, resend}; }
 
@@ -48,6 +52,9 @@ void play(const std::vector<Step>& steps)
         case Step::kSend:
             echoes.sent(step.value, at);
             break;
+        case Step::kSupersede:
+            echoes.superseded();
+            break;
         case Step::kSettle:
             EXPECT_EQ(echoes.settle(at).value_or(kNone), step.resend) << "step " << i;
             break;
@@ -64,30 +71,33 @@ void play(const std::vector<Step>& steps)
     }
 }
 
-TEST(EditEchoesTest, TakesTheHostsOwnChangesAndTheNewestEchoAndSendsTheNewestAgainForAnOlder)
+TEST(EditEchoesTest, TakesTheHostsOwnChangesNoEchoAndSendsTheNewestAgainForAnOlder)
 {
     int const wait = int(std::chrono::duration_cast<std::chrono::milliseconds>(EditEchoes::kEchoWait).count());
     struct Case {
         const char* what;
         std::vector<Step> steps;
     } const cases[] = {
-        {"an older echo during the edit is refused, the newest taken however often",
-         {open(), send(80), send(82), refuse(80, 1, 82), take(82, 2, true), take(82, 3, true)}},
-        {"the host's own change waits for the edit's end",
-         {open(), send(80), refuse(100, 1, 80), close(2), take(100, 3, true)}},
+        {"an older echo during the edit is refused and the newest sent again; the newest sets nothing, however often",
+         {open(), send(80), send(82), refuse(80, 1, 82), echo(82, 2), echo(82, 3)}},
+        {"the host's own change is taken during the edit too, and the edit's echoes after it are stale",
+         {open(), send(80), take(100, 1, true), refuse(80, 2), close(3), take(101, 4, true)}},
         {"an older echo after the edit, within the wait, is refused",
-         {open(), send(80), send(42), close(10), refuse(80, 10 + wait, 42, true), take(42, 10 + wait, true)}},
+         {open(), send(80), send(42), close(10), refuse(80, 10 + wait, 42, true), echo(42, 10 + wait)}},
         {"the newest goes to the host again once until it comes back or another is sent",
-         {open(), send(80), send(82), send(42), refuse(80, 1, 42), refuse(82, 2), take(42, 3, true),
+         {open(), send(80), send(82), send(42), refuse(80, 1, 42), refuse(82, 2), echo(42, 3),
           refuse(82, 4, 42), send(40), refuse(82, 5, 40)}},
         {"a host that echoes nothing: after the wait an old value is its own change",
          {open(), send(80), send(42), close(10), take(80, 11 + wait, true)}},
         {"an edit held open keeps its values however long",
          {open(), send(80), send(42), refuse(80, 5 * wait, 42)}},
-        {"an edit open before anything was sent has nothing to send again",
-         {open(), refuse(100, 1)}},
-        {"the host's own change ends the wait for echoes",
-         {open(), send(80), send(42), close(1), take(100, 2, true), take(80, 3, true)}},
+        {"the host's own change in an edit that sent nothing yet is taken",
+         {open(), take(100, 1, true)}},
+        {"the host's own change makes later echoes stale until the editor sends again",
+         {open(), send(80), send(42), close(1), take(100, 2, true), refuse(80, 3), refuse(42, 4),
+          take(101, 5, true), send(50, 6), refuse(80, 7, 50, true)}},
+        {"a state the host loaded makes later echoes stale, the newest too",
+         {open(), send(80), send(42), close(1), supersede(), refuse(42, 2), refuse(80, 3), take(100, 4, true)}},
         {"edits outside a gesture: an older echo is refused, another value taken",
          {send(80), send(42), refuse(80, 1, 42, true), take(100, 2, true)}},
     };
@@ -106,26 +116,26 @@ TEST(EditEchoesTest, SettlesTheNewestWhenAnOlderValueCameBackAfterItOnceTheEditI
         std::vector<Step> steps;
     } const cases[] = {
         {"an older value after the host handed back the newest: the newest once the host is quiet, once",
-         {open(), send(48), send(42), close(1), take(42, 2, true), refuse(48, 3, 42, true), take(42, 4, true),
+         {open(), send(48), send(42), close(1), echo(42, 2), refuse(48, 3, 42, true), echo(42, 4),
           settle(4 + quiet - 1), settle(4 + quiet, 42), settle(5 + quiet)}},
         {"an older value before the newest came back: the newest is still on its way",
-         {open(), send(48), send(42), close(1), refuse(48, 2, 42, true), take(42, 3, true), settle(3 + quiet)}},
+         {open(), send(48), send(42), close(1), refuse(48, 2, 42, true), echo(42, 3), settle(3 + quiet)}},
         {"nothing older came back: nothing to settle",
-         {open(), send(48), send(42), close(1), take(42, 2, true), settle(2 + quiet)}},
+         {open(), send(48), send(42), close(1), echo(42, 2), settle(2 + quiet)}},
         {"not while the edit is open, however quiet the host",
-         {open(), send(48), send(42), take(42, 1, true), refuse(48, 2, 42), settle(2 + quiet), close(3 + quiet),
+         {open(), send(48), send(42), echo(42, 1), refuse(48, 2, 42), settle(2 + quiet), close(3 + quiet),
           settle(3 + quiet, 42)}},
         {"each older value after a settling asks for one more",
-         {open(), send(48), send(42), close(1), take(42, 2, true), refuse(48, 3, 42, true), settle(3 + quiet, 42),
-          take(42, 4 + quiet, true), refuse(48, 5 + quiet, 42, true), settle(5 + quiet),
+         {open(), send(48), send(42), close(1), echo(42, 2), refuse(48, 3, 42, true), settle(3 + quiet, 42),
+          echo(42, 4 + quiet), refuse(48, 5 + quiet, 42, true), settle(5 + quiet),
           settle(5 + 2 * quiet, 42)}},
         {"a value sent since supersedes the older one",
-         {open(), send(48), send(42), close(1), take(42, 2, true), refuse(48, 3, 42, true), send(40, 4),
+         {open(), send(48), send(42), close(1), echo(42, 2), refuse(48, 3, 42, true), send(40, 4),
           settle(4 + quiet)}},
         {"after the wait for echoes nothing is settled",
-         {open(), send(48), send(42), close(1), take(42, 2, true), refuse(48, 3, 42, true), settle(2 + wait)}},
+         {open(), send(48), send(42), close(1), echo(42, 2), refuse(48, 3, 42, true), settle(2 + wait)}},
         {"the host's own change after the edit: nothing to settle",
-         {open(), send(48), send(42), close(1), take(42, 2, true), refuse(48, 3, 42, true), take(100, 4, true),
+         {open(), send(48), send(42), close(1), echo(42, 2), refuse(48, 3, 42, true), take(100, 4, true),
           settle(4 + quiet)}},
     };
     for (auto const& c : cases) {

@@ -6,7 +6,7 @@
 #include "vst/host/ParameterChanges.h"
 #include "vst/plugin/BridgeFeed.h"
 #include "vst/plugin/PluginClasses.h"
-#include "vst/plugin/tests/PluginFixture.h"
+#include "vst/plugin/tests/ConnectedPlugin.h"
 
 #include <gtest/gtest.h>
 
@@ -24,78 +24,8 @@ namespace StreamIo = VstAbi_vst_kelta_keltb::StreamIo;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-// A controller and a processor connected as a host connects them.
-class ProcessorTest : public ::testing::Test {
+class ProcessorTest : public ConnectedPlugin {
 protected:
-    void SetUp() override
-    {
-        controller = Ref<v3_edit_controller_cpp>::adopt(Controller::create(loader)->controller());
-        ASSERT_EQ(controller->base.initialize(controller.get(), context()), Result::kOk);
-        processor = Ref<v3_component_cpp>::adopt(Processor::create(loader)->component());
-        ASSERT_EQ(processor->base.initialize(processor.get(), context()), Result::kOk);
-        connect();
-        bridge = static_cast<FakeBridge*>(Object::of<Controller>(controller.get()).bridge());
-    }
-    void TearDown() override
-    {
-        if (controllerPoint) {
-            controllerPoint->point.disconnect(controllerPoint.get(), nullptr);
-            controller->base.terminate(controller.get());
-        }
-        processor->base.terminate(processor.get());
-    }
-    v3_funknown** context() { return static_cast<v3_funknown**>(host.context.get()); }
-    void connect()
-    {
-        controllerPoint = controller.query<v3_connection_point_cpp>(v3_connection_point_iid);
-        auto const processorPoint = processor.query<v3_connection_point_cpp>(v3_connection_point_iid);
-        controllerPoint->point.connect(controllerPoint.get(), static_cast<v3_connection_point**>(processorPoint.get()));
-    }
-    Processor& theProcessor() { return Object::of<Processor>(processor.get()); }
-    Bytes state()
-    {
-        auto* memory = MemoryStream::create();
-        auto const ref = Ref<StreamTable>::adopt(memory->stream());
-        if (processor->comp.get_state(processor.get(), memory->stream()) != Result::kOk)
-            return {0xFF};
-        return memory->bytes();
-    }
-    v3_result setState(const Bytes& bytes)
-    {
-        auto* memory = MemoryStream::create(bytes);
-        auto const ref = Ref<StreamTable>::adopt(memory->stream());
-        return processor->comp.set_state(processor.get(), memory->stream());
-    }
-    // Runs one processing block with the given inputs; answers the output events.
-    std::vector<v3_event> process(ParameterChanges* changes, EventList* events)
-    {
-        auto const processing = processor.query<v3_audio_processor_cpp>(v3_audio_processor_iid);
-        auto* const out = EventList::create();
-        v3_process_data data{};
-        data.input_params = changes != nullptr ? changes->changes() : nullptr;
-        data.input_events = events != nullptr ? events->list() : nullptr;
-        data.output_events = out->list();
-        EXPECT_EQ(processing->proc.process(processing.get(), &data), Result::kOk);
-        std::vector<v3_event> const delivered = out->events();
-        out->release();
-        return delivered;
-    }
-
-    // Hands one value to the processor as the last point of its queue and
-    // waits until the feed has passed it on.
-    bool deliver(v3_param_id id, double value)
-    {
-        auto* const changes = ParameterChanges::create();
-        auto& points = Object::of<VstHost_vst_kelta_keltb::ParameterQueue>(changes->add(id, nullptr));
-        points.addPoint(0, value, nullptr);
-        std::uint64_t const handled = theProcessor().feed().handled();
-        process(changes, nullptr);
-        changes->release();
-        return eventually([&] { return theProcessor().feed().handled() == handled + 1; });
-    }
-
     // Part 1's volume, the parameter the first observer watches.
     static constexpr v3_param_id kVolume1 = 37012000;
     struct Edits {
@@ -127,22 +57,8 @@ protected:
         return kinds;
     }
 
-    FakeLoader loader;
-    Host host;
-    Ref<v3_edit_controller_cpp> controller;
-    Ref<v3_connection_point_cpp> controllerPoint;
-    Ref<v3_component_cpp> processor;
-    FakeBridge* bridge = nullptr;
 };
 
-Bytes project(std::int32_t version, std::int32_t length, std::string_view bytes)
-{
-    Bytes out(8);
-    std::memcpy(out.data(), &version, 4);
-    std::memcpy(out.data() + 4, &length, 4);
-    out.insert(out.end(), bytes.begin(), bytes.end());
-    return out;
-}
 
 TEST_F(ProcessorTest, KeepsTheEditorDocumentInTheProject)
 {
@@ -603,7 +519,7 @@ TEST(BridgeFeed, RefusesNoteOnsBeforeNoteOffsWhenFull)
         void setVSTManageParameter(unsigned int, int) override {}
         void setInitialStartFileLoad(bool) override {}
         bool isConnectAudioPort() override { return false; }
-        bool isSetVSTValue(unsigned int, double, int&) override
+        bool isSetVSTValue(unsigned int, double, std::uint64_t, int&) override
         {
             std::unique_lock guard(lock);
             inside = true;
@@ -611,6 +527,8 @@ TEST(BridgeFeed, RefusesNoteOnsBeforeNoteOffsWhenFull)
             changed.wait(guard, [&] { return go; });
             return false;
         }
+        void hostStateLoading(std::uint64_t) override {}
+        void hostStateLoaded() override {}
         void changeLatencyTrigger() override {}
         bool isConnectAudioPortHost() override { return true; }
         bool isHostReadyForSetPort() override { return false; }
@@ -623,7 +541,7 @@ TEST(BridgeFeed, RefusesNoteOnsBeforeNoteOffsWhenFull)
     {
         BridgeFeed feed(16);
         feed.setToken(token);
-        ASSERT_TRUE(feed.pushValue(1, 0.5));
+        ASSERT_TRUE(feed.pushValue(1, 0.5, 1));
         {
             std::unique_lock guard(holding.lock);
             holding.changed.wait(guard, [&] { return holding.inside; });
@@ -632,7 +550,7 @@ TEST(BridgeFeed, RefusesNoteOnsBeforeNoteOffsWhenFull)
         while (feed.pushNote(0x90, 60, 100))
             ++noteOns;
         EXPECT_EQ(noteOns, 12) << "the last quarter stays free";
-        EXPECT_FALSE(feed.pushValue(2, 0.5));
+        EXPECT_FALSE(feed.pushValue(2, 0.5, 2));
         int noteOffs = 0;
         while (feed.pushNote(0x80, 60, 0))
             ++noteOffs;

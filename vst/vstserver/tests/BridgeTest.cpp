@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace BridgeTest;
@@ -96,7 +98,7 @@ TEST_F(ABridge, CarriesHostAutomationToTheInstrumentAndAPanelChangeToTheControll
     controller.clear();
     const int value = memapi().MAPI_getVSTParam(kVolume1) == 57 ? 58 : 57;
 
-    bridge->setVSTValue(kVolume1, value / 127.0);
+    bridge->setVSTValue(kVolume1, value / 127.0, 1);
     ASSERT_TRUE(waitFor([&] {
         for (const AddressedMessage& change : changesReceived(instrument))
             if (change.data == QByteArray(1, char(value)))
@@ -121,14 +123,43 @@ TEST_F(ABridge, TakesAValueSetThroughTheControllerIntoTheNextSave)
     goOnline(memapi());
     const int value = memapi().MAPI_getVSTParam(kVolume1) == 57 ? 58 : 57;
 
-    bridge->setControllerValue(kVolume1, value / 127.0);
+    bridge->setControllerValue(kVolume1, value / 127.0, 1);
     EXPECT_EQ(memapi().MAPI_getVSTParam(kVolume1), value);
     const std::vector<char>* saved = bridge->getSaveData();
     ASSERT_NE(saved, nullptr);
     const std::vector<char> state = *saved;
     memapi().MAPI_setVSTParam(kVolume1, 90);
-    bridge->setLoadData(state.data(), unsigned(state.size()));
+    bridge->setLoadData(state.data(), unsigned(state.size()), 1);
     EXPECT_EQ(memapi().MAPI_getVSTParam(kVolume1), value);
+}
+
+// A block's value still queued for the GUI thread is in the next save, and a
+// state's values reach the controller between its loading calls, so that it
+// tells the host of them as a state, not as edits.
+TEST_F(ABridge, SavesTheQueuedBlocksValuesAndReportsAStatesValuesBetweenItsLoadingCalls)
+{
+    connectController();
+    plugInInstrument();
+    goOnline(memapi());
+    const int value = memapi().MAPI_getVSTParam(kVolume1) == 57 ? 58 : 57;
+
+    bridge->setVSTValue(kVolume1, value / 127.0, 1);
+    const std::vector<char>* saved = bridge->getSaveData();
+    ASSERT_NE(saved, nullptr);
+    const std::vector<char> state = *saved;
+    EXPECT_EQ(memapi().MAPI_getVSTParam(kVolume1), value);
+    bridge->setControllerValue(kVolume1, 90 / 127.0, 2);
+    ASSERT_EQ(memapi().MAPI_getVSTParam(kVolume1), 90);
+    controller.clear();
+    bridge->setLoadData(state.data(), unsigned(state.size()), 3);
+    EXPECT_EQ(memapi().MAPI_getVSTParam(kVolume1), value);
+    const std::vector<std::string> calls = controller.calls();
+    const auto at = [&](const std::string& call) { return std::find(calls.begin(), calls.end(), call) - calls.begin(); };
+    const auto changed = at("value 37012000=" + std::to_string(value));
+    ASSERT_LT(changed, std::ptrdiff_t(calls.size())) << ::testing::PrintToString(calls);
+    EXPECT_LT(at("state loading"), changed);
+    EXPECT_LT(changed, at("state loaded"));
+    EXPECT_LT(at("state loaded"), std::ptrdiff_t(calls.size()));
 }
 
 // The plug-in reads every host parameter's texts over its whole range at
@@ -188,12 +219,12 @@ TEST_F(ABridge, LoadsTheStateItSavedAndRefusesBytesThatAreNoWholeState)
         SCOPED_TRACE(bad.what);
         memapi().MAPI_setVSTParam(kVolume1, 90);
         controller.clear();
-        bridge->setLoadData(bad.bytes.data(), unsigned(bad.bytes.size()));
+        bridge->setLoadData(bad.bytes.data(), unsigned(bad.bytes.size()), 1);
         EXPECT_EQ(memapi().MAPI_getVSTParam(kVolume1), 90);
         EXPECT_FALSE(controller.saw("load starts"));
     }
 
-    bridge->setLoadData(state.data(), unsigned(state.size()));
+    bridge->setLoadData(state.data(), unsigned(state.size()), 1);
     EXPECT_TRUE(controller.saw("load starts"));
     EXPECT_EQ(memapi().MAPI_getVSTParam(kVolume1), 33);
 }
@@ -223,7 +254,7 @@ TEST_F(ABridge, LoadsTheFuzzSeedOfAWholeStateItSaved)
 
     memapi().MAPI_setVSTParam(kVolume1, 90);
     controller.clear();
-    bridge->setLoadData(bytes.constData(), unsigned(bytes.size()));
+    bridge->setLoadData(bytes.constData(), unsigned(bytes.size()), 1);
     EXPECT_TRUE(controller.saw("load starts"));
     EXPECT_EQ(memapi().MAPI_getVSTParam(kVolume1), 33);
 }

@@ -29,11 +29,13 @@ public:
     }
     void setInitialStartFileLoad(bool starting) override { record(starting ? "load starts" : "load ends"); }
     bool isConnectAudioPort() override { return audioPortConnected; }
-    bool isSetVSTValue(unsigned int, double normalized, int& value) override
+    bool isSetVSTValue(unsigned int, double normalized, std::uint64_t, int& value) override
     {
         value = static_cast<int>(std::lround(normalized * 127));
         return true;
     }
+    void hostStateLoading(std::uint64_t) override { record("state loading"); }
+    void hostStateLoaded() override { record("state loaded"); }
     void changeLatencyTrigger() override { record("latency"); }
     bool isConnectAudioPortHost() override { return hostNeedsAudioPort; }
     bool isHostReadyForSetPort() override { return hostReady; }

@@ -22,7 +22,7 @@ struct Received {
 class AHostEventQueue : public testing::Test {
 protected:
     Received received;
-    HostEventQueue queue{[this](unsigned int id, double value) {
+    HostEventQueue queue{[this](unsigned int id, double value, std::uint64_t) {
                              received.values.emplace_back(id, value);
                              received.order.push_back('v');
                          },
@@ -37,9 +37,9 @@ TEST_F(AHostEventQueue, WakesTheGuiThreadAndDeliversInOrderWhatAnotherThreadPush
     const unsigned char noteOn[] = {0x90, 60, 100};
     const unsigned char longer[] = {0xF0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 0xF7};
     std::thread audio([&] {
-        EXPECT_TRUE(queue.pushValue(37012000, 0.5));
+        EXPECT_TRUE(queue.pushValue(37012000, 0.5, 1));
         EXPECT_TRUE(queue.pushMidi(noteOn, sizeof noteOn));
-        EXPECT_TRUE(queue.pushValue(37013000, 1.0));
+        EXPECT_TRUE(queue.pushValue(37013000, 1.0, 1));
         EXPECT_TRUE(queue.pushMidi(longer, sizeof longer));
     });
     audio.join();
@@ -56,14 +56,14 @@ TEST_F(AHostEventQueue, WhenNearlyFullDropsNoteOnsFirstAndCountsWhatItDrops)
     const unsigned char noteOn[] = {0x90, 60, 100};
     const unsigned char noteOff[] = {0x80, 60, 0};
     int pushed = 0;
-    while (queue.pushValue(1, 0.0))
+    while (queue.pushValue(1, 0.0, 1))
         ++pushed;
     EXPECT_EQ(pushed, HostEventQueue::kRecordCount);
     EXPECT_EQ(queue.dropped(), 1);
     queue.drain();
 
     for (int record = 0; record <= HostEventQueue::kRecordCount * 3 / 4; ++record)
-        ASSERT_TRUE(queue.pushValue(2, 0.0));
+        ASSERT_TRUE(queue.pushValue(2, 0.0, 1));
     EXPECT_FALSE(queue.pushMidi(noteOn, sizeof noteOn));
     EXPECT_TRUE(queue.pushMidi(noteOff, sizeof noteOff));
     EXPECT_EQ(queue.dropped(), 2);

@@ -228,21 +228,89 @@ int FakeBridge::getValueStepCount(unsigned int paramId)
     return maximum - minimum;
 }
 
-void FakeBridge::setVSTValue(unsigned int paramId, double normalized)
+void FakeBridge::takeValue(unsigned int paramId, double normalized, std::uint64_t order)
 {
     VstIControllerInterface_vst_kelta_keltb* controller = this->controller();
     int value = 0;
-    if (controller == nullptr || !controller->isSetVSTValue(paramId, normalized, value))
+    if (controller == nullptr || !controller->isSetVSTValue(paramId, normalized, order, value))
         return;
     std::lock_guard guard(m_lock);
     m_current[paramId] = value;
     m_values.emplace_back(paramId, value);
 }
 
-void FakeBridge::setControllerValue(unsigned int paramId, double normalized)
+void FakeBridge::setVSTValue(unsigned int paramId, double normalized, std::uint64_t order)
+{
+    {
+        std::lock_guard guard(m_lock);
+        if (m_holds) {
+            m_fed.push_back([=, this] { takeValue(paramId, normalized, order); });
+            return;
+        }
+    }
+    takeValue(paramId, normalized, order);
+}
+
+void FakeBridge::setControllerValue(unsigned int paramId, double normalized, std::uint64_t order)
 {
     record("setControllerValue " + std::to_string(paramId));
-    setVSTValue(paramId, normalized);
+    {
+        std::lock_guard guard(m_lock);
+        if (m_holds) {
+            m_posted.push_back([=, this] { takeValue(paramId, normalized, order); });
+            return;
+        }
+    }
+    takeValue(paramId, normalized, order);
+}
+
+void FakeBridge::setHoldsDeliveries(bool holds)
+{
+    std::lock_guard guard(m_lock);
+    m_holds = holds;
+}
+
+bool FakeBridge::deliverFrom(std::deque<std::function<void()>>& road)
+{
+    std::function<void()> call;
+    {
+        std::lock_guard guard(m_lock);
+        if (road.empty())
+            return false;
+        call = std::move(road.front());
+        road.pop_front();
+    }
+    call();
+    return true;
+}
+
+bool FakeBridge::deliverProcessorValue()
+{
+    return deliverFrom(m_fed);
+}
+
+bool FakeBridge::deliverPosted()
+{
+    return deliverFrom(m_posted);
+}
+
+FakeObserver* FakeBridge::observerOf(unsigned paramId) const
+{
+    std::lock_guard guard(m_lock);
+    for (VstIObserver_vst_kelta_keltb* observer : m_observers)
+        if (observer->getParamID() == paramId)
+            return static_cast<FakeObserver*>(observer);
+    return nullptr;
+}
+
+void FakeBridge::editorMoves(unsigned paramId, int value)
+{
+    {
+        std::lock_guard guard(m_lock);
+        m_current[paramId] = value;
+    }
+    if (FakeObserver* observer = observerOf(paramId))
+        observer->movedTo(value);
 }
 
 int FakeBridge::getVSTValue(unsigned int paramId)
@@ -267,16 +335,50 @@ void FakeBridge::getDisplayStringForValue(unsigned int, int value, std::string& 
     text = "v" + std::to_string(value);
 }
 
-void FakeBridge::setLoadData(const char* data, unsigned int size)
+void FakeBridge::setLoadData(const char* data, unsigned int size, std::uint64_t order)
 {
-    if (VstIControllerInterface_vst_kelta_keltb* controller = this->controller())
+    std::vector<char> bytes(data, data + size);
+    {
+        std::lock_guard guard(m_lock);
+        if (m_holds) {
+            m_posted.push_back([this, bytes = std::move(bytes), order] { load(bytes, order); });
+            return;
+        }
+    }
+    load(std::move(bytes), order);
+}
+
+void FakeBridge::load(std::vector<char> bytes, std::uint64_t order)
+{
+    VstIControllerInterface_vst_kelta_keltb* controller = this->controller();
+    if (controller != nullptr)
         controller->setInitialStartFileLoad(true);
     record("setLoadData");
-    setDocument(std::vector<char>(data, data + size));
+    std::string text(bytes.begin(), bytes.end());
+    std::regex const entry("([0-9]+)=(-?[0-9]+);");
+    std::vector<std::pair<unsigned, int>> entries;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), entry); it != std::sregex_iterator(); ++it)
+        entries.emplace_back(static_cast<unsigned>(std::stoul((*it)[1])), std::stoi((*it)[2]));
+    text = std::regex_replace(text, entry, "");
+    setDocument(std::vector<char>(text.begin(), text.end()));
+    if (controller != nullptr)
+        controller->hostStateLoading(order);
+    for (auto const& [id, value] : entries) {
+        {
+            std::lock_guard guard(m_lock);
+            m_current[id] = value;
+        }
+        if (FakeObserver* observer = observerOf(id))
+            observer->changed(value);
+    }
+    if (controller != nullptr)
+        controller->hostStateLoaded();
 }
 
 const std::vector<char>* FakeBridge::getSaveData()
 {
+    while (deliverPosted() || deliverProcessorValue()) {
+    }
     std::lock_guard guard(m_lock);
     if (m_saveFails)
         return nullptr;
@@ -498,6 +600,11 @@ void FakeObserver::movedTo(int value)
 void FakeObserver::released()
 {
     m_endEdit(m_userData, m_paramId);
+}
+
+void FakeObserver::changed(int value)
+{
+    m_valueChanged(m_userData, m_paramId, value);
 }
 
 void FakeObserver::release()

@@ -4,6 +4,8 @@
 #include "console/host/VstIControllerInterface.h"
 #include "console/host/VstIEffectInterface.h"
 
+#include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -15,6 +17,8 @@
 // does for limits, values, texts and project bytes, and records every call
 // it receives. Built as a shared library named like the real bridge, so the
 // plug-in loads it by its path beside the plug-in's shared object.
+class FakeObserver;
+
 class FAKE_BRIDGE_EXPORT FakeBridge final : public VstIEditorConnect_vst_kelta_keltb {
 public:
     FakeBridge();
@@ -51,6 +55,18 @@ public:
     // Whether the saved document ends with the current host values, each as
     // "<id>=<editor value>;", as the real document holds them.
     void setSavesValues(bool saves);
+    // Whether host values and loads wait for a test to deliver them, as the
+    // real bridge carries them to its GUI thread: the processor's values on
+    // one road, the controller's values and the host's states on another,
+    // each in order. A save delivers everything waiting first.
+    void setHoldsDeliveries(bool holds);
+    // Delivers the next waiting call of that road; false when none waits.
+    bool deliverProcessorValue();
+    bool deliverPosted();
+    // The editor moves a control in the document: its observer reports the value.
+    void editorMoves(unsigned paramId, int value);
+    // The document's value of a parameter.
+    int documentValue(unsigned paramId) const { return const_cast<FakeBridge*>(this)->getVSTValue(paramId); }
 
     void release() override;
     int initialize() override;
@@ -65,14 +81,16 @@ public:
     void removeObserver(VstIObserver_vst_kelta_keltb* observer) override;
     void connectSimpleNotifier() override;
     int getValueStepCount(unsigned int paramId) override;
-    void setVSTValue(unsigned int paramId, double normalized) override;
+    void setVSTValue(unsigned int paramId, double normalized, std::uint64_t order) override;
     // Taken at once, as the real bridge takes it before any later call.
-    void setControllerValue(unsigned int paramId, double normalized) override;
+    void setControllerValue(unsigned int paramId, double normalized, std::uint64_t order) override;
     int getVSTValue(unsigned int paramId) override;
     int getParamMin(unsigned int paramId) override;
     int getParamMax(unsigned int paramId) override;
     void getDisplayStringForValue(unsigned int paramId, int value, std::string& text) override;
-    void setLoadData(const char* data, unsigned int size) override;
+    // Entries "<id>=<editor value>;" in the bytes are the state's values:
+    // taken out, set and reported as a load's changes.
+    void setLoadData(const char* data, unsigned int size, std::uint64_t order) override;
     const std::vector<char>* getSaveData() override;
     void sendNoteData(unsigned char* data, unsigned int size) override;
     const VoiceList* getVoiceList() override;
@@ -107,6 +125,10 @@ public:
 private:
     ~FakeBridge();
     void record(std::string call);
+    void takeValue(unsigned int paramId, double normalized, std::uint64_t order);
+    void load(std::vector<char> bytes, std::uint64_t order);
+    FakeObserver* observerOf(unsigned paramId) const;
+    bool deliverFrom(std::deque<std::function<void()>>& road);
 
     mutable std::mutex m_lock;
     std::vector<std::string> m_calls;
@@ -124,6 +146,9 @@ private:
     bool m_refusesWindows = false;
     bool m_saveFails = false;
     bool m_savesValues = false;
+    bool m_holds = false;
+    std::deque<std::function<void()>> m_fed;
+    std::deque<std::function<void()>> m_posted;
 };
 
 // An observer as the fake bridge makes them: it keeps what it was made with
@@ -142,6 +167,8 @@ public:
     void pressed();
     void movedTo(int value);
     void released();
+    // A value the document took without an edit (a load): reported outside any gesture.
+    void changed(int value);
     int timeOutChecks() const { return m_timeOutChecks; }
 
     void release() override;

@@ -113,7 +113,7 @@ TEST_F(APlainHost, SavesAndLoadsItsStateFromTheHostsThread)
     ASSERT_NE(saved, nullptr);
     const std::vector<char> state = *saved;
     setVolume(99);
-    bridge->setLoadData(state.data(), unsigned(state.size()));
+    bridge->setLoadData(state.data(), unsigned(state.size()), 1);
     EXPECT_EQ(bridge->getVSTValue(kVolume1), 21);
 }
 
