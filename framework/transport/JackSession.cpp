@@ -1,5 +1,6 @@
 #include "framework/transport/JackSession.h"
 
+#include "framework/transport/JackImplementation.h"
 #include "framework/transport/JackServerSocket.h"
 
 
@@ -222,7 +223,11 @@ void JackSession::Core::tell(const QString& now)
 void JackSession::Core::open()
 {
     if (!JackServerSocket::listening(server)) {
-        tell(QStringLiteral("no JACK server \"%1\" runs").arg(QString::fromStdString(server)));
+        QString problem = QStringLiteral("no JACK server \"%1\" runs").arg(QString::fromStdString(server));
+        if (loadedJackImplementation() == JackImplementation::PipeWire)
+            problem += QStringLiteral(" (PipeWire's JACK: no PipeWire daemon listens on \"%1\")")
+                           .arg(QString::fromStdString(JackServerSocket::path(server)));
+        tell(problem);
         return;
     }
     jack_status_t status{};
@@ -267,6 +272,10 @@ void JackSession::Core::keep()
     std::unique_lock lock(mutex);
     keeper = std::this_thread::get_id();
     while (!stop) {
+        // A server that ended without telling its clients (PipeWire's
+        // libjack tells none when its daemon goes) is gone with its socket.
+        if (client && !JackServerSocket::listening(server))
+            lost = true;
         if (lost.exchange(false) && client) {
             jack_client_t* const dead = takeClient();
             const QByteArray line =

@@ -1,7 +1,7 @@
 #include "framework/transport/MidiDrivers.h"
 
 #include "framework/transport/JackMidiDriver.h"
-#include "framework/transport/JackServerSocket.h"
+#include "framework/transport/MidiServiceChoice.h"
 #include "framework/transport/RtMidiDriver.h"
 
 #include <QMutex>
@@ -15,9 +15,7 @@ std::shared_ptr<MidiDriver> installed; // guarded by installedMutex
 
 std::shared_ptr<MidiDriver> chosenService()
 {
-    const QByteArray service = qgetenv("KELTA_MIDI_SERVICE").toLower();
-    const bool jack = service == "jack" || (service != "alsa" && JackServerSocket::listening());
-    if (jack)
+    if (chosenMidiService().used == MidiService::Jack)
         return std::make_shared<JackMidiDriver>();
     return std::make_shared<RtMidiDriver>();
 }

@@ -8,8 +8,9 @@
 namespace Transport_vst_kelta_keltb {
 
 // Which MIDI service new clients use, chosen at run time: the one installed
-// with use(); otherwise the environment's KELTA_MIDI_SERVICE ("jack" or
-// "alsa"); otherwise JACK when a JACK server's socket is there, else ALSA.
+// with use(); otherwise the one a person chose (chosenMidiService: the
+// environment, the editor's setting, else JACK when a JACK server's socket
+// is there and ALSA when not).
 // Each call makes a new service (one JACK client each).
 class TRANSPORT_EXPORT MidiDrivers {
 public:

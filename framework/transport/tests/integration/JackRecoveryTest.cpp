@@ -28,8 +28,8 @@ protected:
         // A skipped case captured nothing, and its teardown reads nothing.
         captured = true;
         SKIP_WHERE_LIBJACK_MEETS_THE_THREAD_CHECKER();
-        if (!PrivateJackServer::installed())
-            GTEST_SKIP() << "jackd is not installed";
+        if (const std::string why = PrivateJackServer::whyUnusable(); !why.empty())
+            GTEST_SKIP() << why;
         testing::internal::CaptureStderr();
         captured = false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/transport/JackImplementation.h"
 #include "framework/transport/JackServerSocket.h"
 
 #include <fcntl.h>
@@ -20,7 +21,8 @@
 namespace TransportTest {
 
 // A JACK server of this test's own, on the dummy driver without real-time
-// scheduling, started and stopped by the test; stopped at the latest when
+// scheduling (under PipeWire's libjack a PipeWire daemon of its own, whose
+// dummy driver runs the graph), started and stopped by the test; stopped at the latest when
 // it goes. Its name holds a tag and a number of the test program's path, the
 // same at each run: a server that could not leave the machine's table of
 // servers leaves a place that only its name takes again.
@@ -29,7 +31,7 @@ public:
     static constexpr auto startBound = std::chrono::seconds(20);
 
     explicit PrivateJackServer(const std::string& tag, int period = 256)
-        : m_name("kelta-" + tag + "-" + programNumber()), m_period(period)
+        : m_name(name(tag)), m_period(period)
     {
     }
     ~PrivateJackServer()
@@ -40,7 +42,20 @@ public:
     PrivateJackServer(const PrivateJackServer&) = delete;
     PrivateJackServer& operator=(const PrivateJackServer&) = delete;
 
-    static bool installed() { return access("/usr/bin/jackd", X_OK) == 0; }
+    // Why the test cannot have a server of its own; empty when it can. A
+    // process that runs PipeWire's libjack reaches PipeWire daemons only:
+    // its server is a daemon of its own, listening in the process's runtime
+    // folder on a socket of the server's name.
+    static std::string whyUnusable()
+    {
+        if (!pipeWire() && access("/usr/bin/jackd", X_OK) != 0)
+            return "jackd is not installed";
+        if (pipeWire() && access("/usr/bin/pipewire", X_OK) != 0)
+            return "this process runs PipeWire's libjack, and the PipeWire daemon is not installed";
+        if (pipeWire() && Transport_vst_kelta_keltb::JackServerSocket::path(name("probe")).empty())
+            return "this process runs PipeWire's libjack without a runtime folder (XDG_RUNTIME_DIR)";
+        return {};
+    }
 
     const std::string& name() const { return m_name; }
 
@@ -53,7 +68,7 @@ public:
     {
         const auto until = std::chrono::steady_clock::now() + startBound;
         while (launch()) {
-            while (!Transport_vst_kelta_keltb::JackServerSocket::listening(m_name)) {
+            while (!listening()) {
                 if (std::chrono::steady_clock::now() > until)
                     return false;
                 if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
@@ -71,6 +86,8 @@ public:
         return false;
     }
 
+    bool listening() const { return Transport_vst_kelta_keltb::JackServerSocket::listening(m_name); }
+
     // Ends the server and waits for it; its socket is gone then.
     void stop()
     {
@@ -79,7 +96,8 @@ public:
         kill(m_pid, SIGTERM);
         waitpid(m_pid, nullptr, 0);
         m_pid = 0;
-        unlink(Transport_vst_kelta_keltb::JackServerSocket::path(m_name).c_str());
+        unlink(socketPath().c_str());
+        unlink((socketPath() + ".lock").c_str());
         // The semaphores of clients still there when it ended stay behind.
         const std::string semaphores = "/dev/shm/jack_sem." + std::to_string(getuid()) + "_" + m_name + "_*";
         glob_t found{};
@@ -97,7 +115,7 @@ public:
         m_fake = socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
-        const std::string path = Transport_vst_kelta_keltb::JackServerSocket::path(m_name);
+        const std::string path = socketPath();
         std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
         return m_fake >= 0 && bind(m_fake, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     }
@@ -107,16 +125,27 @@ public:
             return;
         close(m_fake);
         m_fake = -1;
-        unlink(Transport_vst_kelta_keltb::JackServerSocket::path(m_name).c_str());
+        unlink(socketPath().c_str());
     }
 
 private:
-    // Forks the server; false when no process could be made.
+    static bool pipeWire()
+    {
+        return Transport_vst_kelta_keltb::loadedJackImplementation() ==
+               Transport_vst_kelta_keltb::JackImplementation::PipeWire;
+    }
+    static std::string name(const std::string& tag) { return "kelta-" + tag + "-" + programNumber(); }
+    std::string socketPath() const { return Transport_vst_kelta_keltb::JackServerSocket::path(m_name); }
+
+    // Forks the server (jackd, or the PipeWire daemon whose core takes the
+    // server's name); false when no process could be made.
     bool launch()
     {
         const std::string period = std::to_string(m_period);
-        const char* const argv[] = {"jackd", "-n", m_name.c_str(), "--no-realtime", "-d", "dummy", "-p",
-                                    period.c_str(), nullptr};
+        const char* const jackd[] = {"jackd", "-n", m_name.c_str(), "--no-realtime", "-d", "dummy", "-p",
+                                     period.c_str(), nullptr};
+        const char* const daemon[] = {"pipewire", nullptr};
+        const bool onPipeWire = pipeWire();
         const pid_t parent = getpid();
         m_pid = fork();
         if (m_pid == 0) {
@@ -126,7 +155,12 @@ private:
             const int quiet = open("/dev/null", O_WRONLY);
             dup2(quiet, 1);
             dup2(quiet, 2);
-            execv("/usr/bin/jackd", const_cast<char**>(argv));
+            if (onPipeWire) {
+                setenv("PIPEWIRE_CORE", m_name.c_str(), 1);
+                execv("/usr/bin/pipewire", const_cast<char**>(daemon));
+            } else {
+                execv("/usr/bin/jackd", const_cast<char**>(jackd));
+            }
             _exit(127);
         }
         if (m_pid < 0)

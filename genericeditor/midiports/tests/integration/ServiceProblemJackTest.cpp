@@ -41,8 +41,8 @@ protected:
     void SetUp() override
     {
         SKIP_WHERE_LIBJACK_MEETS_THE_THREAD_CHECKER();
-        if (!TransportTest::PrivateJackServer::installed())
-            GTEST_SKIP() << "jackd is not installed";
+        if (const std::string why = TransportTest::PrivateJackServer::whyUnusable(); !why.empty())
+            GTEST_SKIP() << why;
         QStandardPaths::setTestModeEnabled(true);
     }
     // The service's client is closed before the server stops: a server that
