@@ -2,6 +2,8 @@
 
 #include "console_export.h"
 
+#include "framework/transport/MidiServiceChoice.h"
+
 #include <QString>
 
 namespace MemAPI_vst_kelta_keltb {
@@ -19,5 +21,16 @@ CONSOLE_EXPORT QString offlineAdvice(const QString& service, const QString& prob
 // The same for the memory API's instrument-side proxy; empty without one.
 // GUI thread.
 CONSOLE_EXPORT QString offlineAdvice(const MemAPI_vst_kelta_keltb::IMemAPI* memapi);
+
+// Which MIDI service the editor uses, how it came to be chosen and where
+// another is chosen: one line, for JACK and ALSA (the services a person
+// chooses); empty for another. Pure: any thread.
+CONSOLE_EXPORT QString serviceChoiceNote(const QString& service,
+                                         Transport_vst_kelta_keltb::MidiServiceChoice::By chosenBy,
+                                         Transport_vst_kelta_keltb::MidiService asked);
+
+// The same for the memory API's instrument-side proxy and the choice as it
+// stands; empty without a proxy. GUI thread.
+CONSOLE_EXPORT QString serviceChoiceNote(const MemAPI_vst_kelta_keltb::IMemAPI* memapi);
 
 } // namespace Console_vst_kelta_keltb

@@ -78,6 +78,7 @@ constexpr PictureLabel SetAndSyncLabels[] = {
     {Column, {219, 131, 70, 11}, "PC"},
     {Column, {299, 131, 70, 11}, "KELTA/KELTB"},
     {Column, {474, 32, 84, 11}, "Device No."},
+    {Column, {474, 80, 84, 11}, "MIDI Service"},
     {Column, {474, 174, 84, 11}, "Auto Start"},
 };
 constexpr PictureLabel UsbLabels[] = {

@@ -10,6 +10,7 @@
 #include "console/ports/OfflineAdvice.h"
 #include "console/qobject/J7RQObject.h"
 #include "framework/memapi/IClientServices.h"
+#include "framework/transport/MidiServiceChoice.h"
 #include "framework/memapi/IPrefsQuery.h"
 #include "framework/utilities/BitmapFonts.h"
 #include "framework/utilities/J7R_Utils.h"
@@ -151,7 +152,10 @@ SetupUpper::SetupUpper(QWidget* parent, J7RIMemAPI_vst_kelta_keltb* memapi)
 
 void SetupUpper::updateServiceAdvice()
 {
-    const QString advice = Console_vst_kelta_keltb::offlineAdvice(m_memapi);
+    QString advice = Console_vst_kelta_keltb::offlineAdvice(m_memapi);
+    if (const QString choice = Console_vst_kelta_keltb::serviceChoiceNote(m_memapi);
+        !advice.isEmpty() && !choice.isEmpty())
+        advice += QLatin1Char('\n') + choice;
     // A service that is back lists its ports anew: the lists shown were
     // taken while it was gone, when every chosen port was missing.
     const bool back = advice.isEmpty() && !lblServiceProblem->text().isEmpty();
@@ -314,6 +318,7 @@ void SetupUpper::toggleVoiceDirection()
 
 void SetupUpper::loadPrefsFromMemAPI()
 {
+    lstMidiService->setValue(int(Transport_vst_kelta_keltb::storedMidiService()));
     IPrefsQuery* prefs = m_memapi != nullptr ? m_memapi->MAPI_prefs() : nullptr;
     if (prefs != nullptr) {
         const PortItems& items = standalone() ? StandalonePortItems : HostPortItems;
@@ -489,6 +494,11 @@ void SetupUpper::saveUSBDetailPrefs(IPrefsQuery* prefs)
 
 bool SetupUpper::savePrefsToMemAPI()
 {
+    const int service = lstMidiService->value();
+    if (service >= int(Transport_vst_kelta_keltb::MidiService::Automatic) &&
+        service <= int(Transport_vst_kelta_keltb::MidiService::Alsa) &&
+        service != int(Transport_vst_kelta_keltb::storedMidiService()))
+        Transport_vst_kelta_keltb::storeMidiService(Transport_vst_kelta_keltb::MidiService(service));
     if (m_memapi == nullptr)
         return false;
     IPrefsQuery* prefs = m_memapi->MAPI_prefs();

@@ -7,9 +7,11 @@
 // only in its widgets, loaded from and saved to the editor's preference
 // items; saving lets the memory API re-open the ports. portReady tells
 // whether the chosen ports are complete (updatePortEnable() on a change).
-// While the MIDI service does not run, the alert line says why and what to
-// do instead (Console_vst_kelta_keltb::offlineAdvice), followed as the
-// service changes. GUI thread only.
+// While the MIDI service does not run, the alert line says why, what to do
+// instead (Console_vst_kelta_keltb::offlineAdvice) and which service is in
+// use and where another is chosen (serviceChoiceNote: the panel's own MIDI
+// Service list, stored on save, for the editor's next start), followed as
+// the service changes. GUI thread only.
 
 #include "addons/sync/panel/SetupUpperForm.h"
 

@@ -111,6 +111,30 @@ void directionGroup(QWidget* parent, const DirectionGroup& group, const char* fr
     group.vj->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
+// A short list beside its increment buttons: the device number, the MIDI
+// service. Its open list shows that many items round the chosen one.
+CVPopup_vst_kelta_keltb* smallPopup(QWidget* parent, const char* name, QRect geometry, int items)
+{
+    auto* popup = placed<CVPopup_vst_kelta_keltb>(parent, name, geometry);
+    popup->setFont(formFont());
+    popup->setFocusPolicy(Qt::ClickFocus);
+    popup->setOrientation(Qt::Horizontal);
+    popup->setProperty("popupOpacity", 1.0);
+    popup->setSpinImage(SyncPictures::picture(":/img/srdn_nsw_incdec.png"));
+    popup->setProperty("selectRect", QRect(0, 3, 37, 11));
+    popup->setProperty("spinRect", QRect(37, 0, 17, 17));
+    popup->setProperty("textOffset", QPoint(7, 1));
+    const int itemHeight = 13;
+    const int height = items * itemHeight + 4;
+    popup->setProperty("popupGeometry", QRect(-2, -(items / 2) * itemHeight, 59, height));
+    popup->setProperty("popupItems", items);
+    popup->setPopupBackgroundPixmap(SyncPictures::picture(":/img/srdn_pdm_s.png"));
+    popup->setItemUpImage(SyncPictures::picture(":/img/srdn_pdm_arw_up_s.png"));
+    popup->setItemDownImage(SyncPictures::picture(":/img/srdn_pdm_arw_dow_s.png"));
+    DialogLooks::listColours(popup);
+    return popup;
+}
+
 } // namespace
 
 void SetupUpperForm::setupUi(QFrame* frame)
@@ -171,22 +195,8 @@ void SetupUpperForm::setupUi(QFrame* frame)
         setupUpperBackground, {voiceBackground, labelVoiceDirection, btnVoicePC, btnVoiceToggle, btnVoiceVJ},
         "voiceBackground", 229, "labelVoiceDirection", "btnVoicePC", "btnVoiceToggle", "btnVoiceVJ");
 
-    lstDeviceNumber =
-        placed<CVPopup_vst_kelta_keltb>(setupUpperBackground, "lstDeviceNumber", QRect(489, 46, 54, 17));
-    lstDeviceNumber->setFont(formFont());
-    lstDeviceNumber->setFocusPolicy(Qt::ClickFocus);
-    lstDeviceNumber->setOrientation(Qt::Horizontal);
-    lstDeviceNumber->setProperty("popupOpacity", 1.0);
-    lstDeviceNumber->setSpinImage(SyncPictures::picture(":/img/srdn_nsw_incdec.png"));
-    lstDeviceNumber->setProperty("selectRect", QRect(0, 3, 37, 11));
-    lstDeviceNumber->setProperty("spinRect", QRect(37, 0, 17, 17));
-    lstDeviceNumber->setProperty("textOffset", QPoint(7, 1));
-    lstDeviceNumber->setProperty("popupGeometry", QRect(-2, -78, 59, 173));
-    lstDeviceNumber->setProperty("popupItems", 13);
-    lstDeviceNumber->setPopupBackgroundPixmap(SyncPictures::picture(":/img/srdn_pdm_s.png"));
-    lstDeviceNumber->setItemUpImage(SyncPictures::picture(":/img/srdn_pdm_arw_up_s.png"));
-    lstDeviceNumber->setItemDownImage(SyncPictures::picture(":/img/srdn_pdm_arw_dow_s.png"));
-    DialogLooks::listColours(lstDeviceNumber);
+    lstDeviceNumber = smallPopup(setupUpperBackground, "lstDeviceNumber", QRect(489, 46, 54, 17), 13);
+    lstMidiService = smallPopup(setupUpperBackground, "lstMidiService", QRect(489, 94, 54, 17), 3);
 
     textMasterDirection =
         directionText(setupUpperBackground, "textMasterDirection", QRect(370, 150, 100, 10));
@@ -212,6 +222,12 @@ void SetupUpperForm::retranslateUi(QFrame*)
     lstDeviceNumber->setLabels(
         QCoreApplication::translate(Context, "1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16"));
     lstDeviceNumber->setNamedAddress(QString());
+    // In the order of Transport_vst_kelta_keltb::MidiService.
+    lstMidiService->setLabels(QCoreApplication::translate(Context, "Auto;JACK;ALSA"));
+    lstMidiService->setNamedAddress(QString());
+    lstMidiService->setToolTip(QCoreApplication::translate(
+        Context, "The MIDI service the editor uses from its next start: Auto takes JACK while a JACK server "
+                 "runs, else ALSA."));
 }
 
 } // namespace SyncInit_vst_kelta_keltb

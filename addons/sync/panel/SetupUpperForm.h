@@ -53,6 +53,7 @@ struct SYNC_ADDON_EXPORT SetupUpperForm {
     COnOffButton_vst_kelta_keltb* btnVoiceToggle = nullptr;
     CRadioButton_vst_kelta_keltb* btnVoiceVJ = nullptr;
     CVPopup_vst_kelta_keltb* lstDeviceNumber = nullptr;
+    CVPopup_vst_kelta_keltb* lstMidiService = nullptr;
     CLabelDisplay_vst_kelta_keltb* textMasterDirection = nullptr;
     CLabelDisplay_vst_kelta_keltb* textCurrentDirection = nullptr;
     CLabelDisplay_vst_kelta_keltb* textVoiceDirection = nullptr;

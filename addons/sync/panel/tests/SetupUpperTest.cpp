@@ -7,11 +7,13 @@
 
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
+#include "widgets/frames/CBgFrame.h"
 #include "widgets/frames/CExpress.h"
 #include "widgets/labels/CLabelDisplay.h"
 #include "widgets/popups/CVPopup.h"
 
 #include "console/qobject/J7RQObject.h"
+#include "framework/transport/MidiServiceChoice.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -118,10 +120,11 @@ TEST_F(SetupUpperFixture, WithoutAMidiServiceTheAlertLineSaysWhyAndWhatToDoUntil
     EXPECT_TRUE(line->isVisible());
     EXPECT_EQ(line->text(), QStringLiteral("Offline: there is no ALSA sequencer (/dev/snd/seq) and JACK is not in "
                                            "use.\nLoad the ALSA sequencer (modprobe snd-seq), then connect the "
-                                           "instrument."));
+                                           "instrument.\nMIDI service ALSA (automatic); Setup's MIDI Service "
+                                           "chooses another at the next start."));
     EXPECT_TRUE(panel->lblMessage1->isHidden());
     EXPECT_TRUE(panel->lblMessage2->isHidden());
-    // Both lines are drawn whole, in letters of a readable size, inside the panel.
+    // Every line is drawn whole, in letters of a readable size, inside the panel.
     const QFontMetrics metrics(line->font());
     EXPECT_GE(metrics.height(), 11);
     EXPECT_LE(line->heightForWidth(line->width()), line->height());
@@ -305,6 +308,41 @@ TEST_F(SetupUpperFixture, ADirectionToggleFlipsItsOwnItemOnly)
     QTest::mouseClick(panel->btnMasterToggle, Qt::LeftButton);
     EXPECT_TRUE(panel->btnMasterVJ->isChecked());
     EXPECT_EQ(panel->textMasterDirection->text(), ToInstrument);
+}
+
+} // namespace
+
+namespace {
+
+// The MIDI service list under its caption shows the stored choice; saving
+// the panel stores the one shown, for the editor's next start.
+TEST_F(SetupUpperFixture, TheMidiServiceListShowsTheStoredChoiceAndSavingStoresTheOneShown)
+{
+    using Transport_vst_kelta_keltb::MidiService;
+    ASSERT_TRUE(Transport_vst_kelta_keltb::storeMidiService(MidiService::Alsa));
+    makePanel();
+    EXPECT_EQ(setupUpperPopupText(panel->lstMidiService), QStringLiteral("ALSA"));
+    EXPECT_EQ(panel->lstMidiService->labelList(),
+              (QStringList{QStringLiteral("Auto"), QStringLiteral("JACK"), QStringLiteral("ALSA")}));
+    // Its caption is drawn in the background just over the list.
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    const QRect list = panel->lstMidiService->geometry().translated(panel->setupUpperBackground->pos());
+    const QImage caption = panel->grab(QRect(list.x() - 15, list.y() - 14, 84, 11)).toImage();
+    int light = 0;
+    for (int y = 0; y < caption.height(); ++y)
+        for (int x = 0; x < caption.width(); ++x)
+            light += qGray(caption.pixel(x, y)) > 160;
+    EXPECT_GT(light, 40) << "the caption's letters";
+
+    for (const MidiService shown : {MidiService::Jack, MidiService::Automatic}) {
+        panel->lstMidiService->setValue(int(shown));
+        panel->savePrefsToMemAPI();
+        EXPECT_EQ(Transport_vst_kelta_keltb::storedMidiService(), shown);
+    }
+    panel->lstMidiService->setValue(int(MidiService::Alsa));
+    makePanel(); // a panel closed without saving stores nothing
+    EXPECT_EQ(setupUpperPopupText(panel->lstMidiService), QStringLiteral("Auto"));
 }
 
 } // namespace
