@@ -137,7 +137,9 @@ TEST(MidiDriversTest, AServiceThatCannotBeReachedIsSaidInOneLineAnInstanceWithou
             std::this_thread::sleep_for(std::chrono::milliseconds(10)); // the keeper's first look
         EXPECT_FALSE(jack.available());
         EXPECT_TRUE(jack.endpoints(MidiDirection::Source).isEmpty());
-        EXPECT_EQ(jack.problem(), QStringLiteral("no JACK server \"%1\" runs").arg(QString::fromStdString(server)));
+        EXPECT_TRUE(jack.problem().startsWith(
+            QStringLiteral("no JACK server \"%1\" runs").arg(QString::fromStdString(server))))
+            << jack.problem().toStdString(); // PipeWire's libjack adds where it looked
         if (!alsaThere) {
             EXPECT_FALSE(RtMidiDriver().available());
         }

@@ -150,10 +150,14 @@ TEST(JackImplementationTest, PipeWiresLibjackIsToldFromJacksOwnAndLooksInTheDaem
             environment.remove(QStringLiteral("PIPEWIRE_REMOTE"));
         else
             environment.insert(QStringLiteral("PIPEWIRE_REMOTE"), remote);
-        QString path = environment.value(QStringLiteral("LD_LIBRARY_PATH"));
+        // The test itself may run under pw-jack ("/usr/${LIB}/pipewire-0.3/jack"
+        // first): PipeWire's folder is taken out first.
+        QStringList path =
+            environment.value(QStringLiteral("LD_LIBRARY_PATH")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+        path.removeIf([](const QString& folder) { return folder.contains(QStringLiteral("pipewire-0.3/jack")); });
         if (pipeWire)
-            path = pipeWireJack + (path.isEmpty() ? QString() : QStringLiteral(":") + path);
-        environment.insert(QStringLiteral("LD_LIBRARY_PATH"), path);
+            path.prepend(pipeWireJack);
+        environment.insert(QStringLiteral("LD_LIBRARY_PATH"), path.join(QLatin1Char(':')));
         QProcess program;
         program.setProcessEnvironment(environment);
         program.start(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
