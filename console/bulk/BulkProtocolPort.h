@@ -22,6 +22,10 @@ public:
     virtual void awaitAnswerTo(const J7REditorMidi_vst_kelta_keltb::Address& request) = 0;
     // The receive thread processes everything still queued.
     virtual void processAllReceived() = 0;
+    // What processAllReceived() waits for, begun without waiting; asked
+    // again until it tells that it is over (the asking moves it on).
+    virtual void beginProcessAllReceived() = 0;
+    virtual bool isAllReceivedProcessed() = 0;
     // Starts the synchronous bulk sender; its result.
     virtual int startSynchronousBulkSend() = 0;
     // Tells the synchronous bulk sender, when there is one, that the

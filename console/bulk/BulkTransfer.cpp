@@ -130,6 +130,21 @@ int BulkTransfer::allReceivedBulkProcess()
     return kDone;
 }
 
+int BulkTransfer::beginAllReceivedProcess()
+{
+    BulkProtocolPort* protocol = m_host.bulkProtocol();
+    if (protocol == nullptr)
+        return kFailure;
+    protocol->beginProcessAllReceived();
+    return kDone;
+}
+
+bool BulkTransfer::isAllReceivedProcessed()
+{
+    BulkProtocolPort* protocol = m_host.bulkProtocol();
+    return protocol == nullptr || protocol->isAllReceivedProcessed();
+}
+
 int BulkTransfer::receiveBulk(int length, const void* data)
 {
     HostLock const lock(m_host);

@@ -45,6 +45,10 @@ public:
     // Qt events except user input meanwhile, or after the wait limit.
     void waitBulk();
     int allReceivedBulkProcess();
+    // What allReceivedBulkProcess() waits for, begun without waiting (for
+    // the GUI thread, which must not wait); asked again until it is over.
+    int beginAllReceivedProcess();
+    bool isAllReceivedProcessed();
     // A received bulk dump into the model; 0x80000008 for anything else.
     int receiveBulk(int length, const void* data);
     int synchronousBulkSendStart();

@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <utility>
 
 namespace J7REditorMidi_vst_kelta_keltb {
 
@@ -27,6 +28,8 @@ CSyncManager::CSyncManager(SyncPort& port, QObject* parent)
     // The sender reports from the receive thread too: always through the event loop.
     connect(m_paramSender, &CSyncParamSender::progress, this, &CSyncManager::progressed, Qt::QueuedConnection);
     connect(this, &CSyncManager::forceSyncError, this, &CSyncManager::slotSyncError);
+    m_drainLook.setInterval(kDrainLookMs);
+    connect(&m_drainLook, &QTimer::timeout, this, &CSyncManager::lookAtDrain);
 }
 
 CSyncManager::~CSyncManager() = default;
@@ -169,6 +172,8 @@ bool CSyncManager::syncNextFeature()
 
 void CSyncManager::progressed(int percent)
 {
+    if (heldForDrain([this, percent] { progressed(percent); }))
+        return;
     if (!m_running || !m_port.isTransferRunning() || m_totalWeight < 1)
         return;
     const int w = getWeight(m_currentFeature);
@@ -182,18 +187,48 @@ void CSyncManager::progressed(int percent)
         emit syncProgress(std::min(overall, 99));
         m_lastPercent = overall;
     }
-    if (overall >= 100) {
-        m_port.allReceivedBulkProcess();
-        abort();
-    } else if (percent >= 100) {
-        m_port.allReceivedBulkProcess();
-        syncNextFeature();
+    if (overall >= 100)
+        afterAllReceived([this] { abort(); });
+    else if (percent >= 100)
+        afterAllReceived([this] { syncNextFeature(); });
+}
+
+void CSyncManager::afterAllReceived(std::function<void()> then)
+{
+    m_port.beginAllReceivedProcess();
+    if (m_port.isAllReceivedProcessed()) {
+        then();
+        return;
     }
+    m_afterDrain = std::move(then);
+    m_drainLook.start();
+}
+
+void CSyncManager::lookAtDrain()
+{
+    if (!m_afterDrain || !m_port.isAllReceivedProcessed())
+        return;
+    m_drainLook.stop();
+    std::exchange(m_afterDrain, {})();
+    // A kept call may await a drain of its own: the rest wait for that one.
+    while (!m_afterDrain && !m_heldCalls.empty()) {
+        std::function<void()> const call = std::move(m_heldCalls.front());
+        m_heldCalls.pop_front();
+        call();
+    }
+}
+
+bool CSyncManager::heldForDrain(std::function<void()> call)
+{
+    if (!m_afterDrain)
+        return false;
+    m_heldCalls.push_back(std::move(call));
+    return true;
 }
 
 void CSyncManager::abort()
 {
-    if (postedToOwnThread([this] { abort(); }))
+    if (postedToOwnThread([this] { abort(); }) || heldForDrain([this] { abort(); }))
         return;
     // With no run under way the flag and the bulk engine may be another transfer's.
     if (!m_running)
@@ -207,7 +242,7 @@ void CSyncManager::abort()
 
 void CSyncManager::endSyncAbort(bool ok)
 {
-    if (postedToOwnThread([this, ok] { endSyncAbort(ok); }))
+    if (postedToOwnThread([this, ok] { endSyncAbort(ok); }) || heldForDrain([this, ok] { endSyncAbort(ok); }))
         return;
     if (!m_running || (ok && m_lastPercent < 100))
         return;
@@ -225,7 +260,8 @@ void CSyncManager::endSyncAbort(bool ok)
 
 void CSyncManager::errorOccured(Bulk_vst_kelta_keltb::Error error)
 {
-    if (postedToOwnThread([this, error] { errorOccured(error); }))
+    if (postedToOwnThread([this, error] { errorOccured(error); }) ||
+        heldForDrain([this, error] { errorOccured(error); }))
         return;
     // A late error after the run ended, or one of another transfer, changes nothing.
     if (!m_running || !m_port.isTransferRunning())

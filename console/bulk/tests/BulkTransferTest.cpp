@@ -26,6 +26,8 @@ public:
     }
     void awaitAnswerTo(const J7REditorMidi_vst_kelta_keltb::Address& request) override { awaited = request; }
     void processAllReceived() override { ++processed; }
+    void beginProcessAllReceived() override { ++processed; }
+    bool isAllReceivedProcessed() override { return true; }
     int startSynchronousBulkSend() override { return 7; }
     void bulkEnded(bool) override {}
 
