@@ -213,6 +213,12 @@ void EditorProtocolObjects::setExpectedReplyCount(int count)
         dispatcher->setExpectedReplyNum(count);
 }
 
+void EditorProtocolObjects::stepGoesOut()
+{
+    if (CMidiReceive* dispatcher = m_dispatcher.get())
+        dispatcher->ignoreAcknowledgesArrived();
+}
+
 void EditorProtocolObjects::awaitAnswerTo(const J7REditorMidi_vst_kelta_keltb::Address& request)
 {
     if (CMidiReceive* dispatcher = m_dispatcher.get())

@@ -144,6 +144,40 @@ void SimulatedInstrument::loseAnswersTo(const InstrumentAddress& request, int ti
     m_answersToLose[request] = times;
 }
 
+void SimulatedInstrument::setLossyLink(int period, LossRule mayLose)
+{
+    std::lock_guard lock(m_mutex);
+    m_lossPeriod = period;
+    m_mayLose = std::move(mayLose);
+    m_toInstrument = {};
+    m_toEditor = {};
+}
+
+SimulatedInstrument::LinkFaults SimulatedInstrument::linkFaults() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_linkFaults;
+}
+
+int SimulatedInstrument::copiesOnLink(LossyDirection& direction, const QByteArray& message)
+{
+    if (m_lossPeriod <= 0)
+        return 1;
+    long long const turn = direction.passed++ % m_lossPeriod;
+    if (turn == m_lossPeriod / 3)
+        direction.lossOwed = true;
+    if (direction.lossOwed && (!m_mayLose || m_mayLose(message))) {
+        direction.lossOwed = false;
+        ++m_linkFaults.lost;
+        return 0;
+    }
+    if (turn == 2 * m_lossPeriod / 3) {
+        ++m_linkFaults.repeated;
+        return 2;
+    }
+    return 1;
+}
+
 void SimulatedInstrument::changeOnPanel(const InstrumentAddress& address, const QByteArray& data)
 {
     // Under the lock, so that no part-set control from the editor comes
@@ -234,12 +268,14 @@ void SimulatedInstrument::arrived(int port, const unsigned char* data, int lengt
         return;
     const Clock::time_point now = Clock::now();
     for (QByteArray& message : m_assemblers[port - 1].feed(data, length)) {
-        Clock::time_point due = now;
-        if (m_byteTime.count() > 0) {
-            due = std::max(now, m_inLineFree) + m_byteTime * message.size();
-            m_inLineFree = due;
+        for (int copy = copiesOnLink(m_toInstrument, message); copy > 0; --copy) {
+            Clock::time_point due = now;
+            if (m_byteTime.count() > 0) {
+                due = std::max(now, m_inLineFree) + m_byteTime * message.size();
+                m_inLineFree = due;
+            }
+            m_inbox.push_back({due, port, message});
         }
-        m_inbox.push_back({due, port, std::move(message)});
     }
     m_changed.notify_all();
 }
@@ -286,8 +322,10 @@ void SimulatedInstrument::run()
             m_traffic.bytesOut += out.bytes.size();
             ++m_traffic.messagesOut;
             m_sending = true;
+            int const copies = copiesOnLink(m_toEditor, out.bytes);
             lock.unlock();
-            m_service->emitFrom(port(out.port), out.bytes);
+            for (int copy = 0; copy < copies; ++copy)
+                m_service->emitFrom(port(out.port), out.bytes);
             lock.lock();
             m_sending = false;
             m_changed.notify_all();

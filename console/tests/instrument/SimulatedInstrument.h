@@ -52,7 +52,8 @@ using Transport_vst_kelta_keltb::VirtualMidiDriver;
 //
 // It can fall silent (it takes messages in but answers and sends nothing),
 // be unplugged (its ports disappear from the service), spoil the checksum
-// of its dumps and lose its answers to a bulk request. What it could not
+// of its dumps, lose its answers to a bulk request, and sit behind a lossy
+// link that loses and repeats messages in both directions. What it could not
 // place or answer is kept as faults, so that tests see where the editor and
 // the table disagree.
 class SimulatedInstrument {
@@ -100,6 +101,17 @@ public:
     // The answers to the next `times` bulk requests of `request` are lost
     // on the way: the instrument takes the request in and sends nothing.
     void loseAnswersTo(const InstrumentAddress& request, int times);
+    // Of every `period` messages in each direction one is lost on the way
+    // (the next one that `mayLose` allows once its turn came; any, without
+    // it) and another arrives twice, at once after itself, as a link that
+    // misses cycles does. Zero: no loss.
+    using LossRule = std::function<bool(const QByteArray&)>;
+    void setLossyLink(int period, LossRule mayLose = {});
+    struct LinkFaults {
+        int lost = 0;
+        int repeated = 0;
+    };
+    LinkFaults linkFaults() const;
 
     // A value changed on the instrument's panel: written to memory and told
     // to the editor as a parameter change; a voice block's change in a multi
@@ -150,6 +162,12 @@ private:
     void answerMixingVoiceRemoval(int port, const InstrumentAddress& address);
     void schedule(int port, const QByteArray& bytes);
     void fault(const QString& what);
+    // One direction of the lossy link: how often a message passes (0, 1 or 2).
+    struct LossyDirection {
+        long long passed = 0;
+        bool lossOwed = false;
+    };
+    int copiesOnLink(LossyDirection& direction, const QByteArray& message);
 
     std::shared_ptr<VirtualMidiDriver> m_service;
     InstrumentMemory m_memory;
@@ -175,6 +193,11 @@ private:
     unsigned char m_version = 1;
     std::optional<InstrumentAddress> m_openSet;
     std::map<InstrumentAddress, int> m_answersToLose;
+    int m_lossPeriod = 0;
+    LossRule m_mayLose;
+    LossyDirection m_toInstrument;
+    LossyDirection m_toEditor;
+    LinkFaults m_linkFaults;
     Traffic m_traffic;
     std::vector<QByteArray> m_received;
     std::size_t m_receivedLimit = 0;

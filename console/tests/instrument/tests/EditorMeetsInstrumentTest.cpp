@@ -323,7 +323,7 @@ TEST_F(EditorMeetsInstrumentTest, EveryBulkKindOfASynchronisationComesFromTheIns
 // editor asks again once no dump came for a retry period, and only the
 // answer to that very request ends the step. An answer lost every time
 // ends the transfer in bulk error 1 when the bulk watch runs out, its
-// bound, after the request went out once and again kRequestsAgain times.
+// bound, after the request went out once and again kStepRepeats times.
 class LostAnswerTest : public EditorMeetsInstrumentTest {
 protected:
     static constexpr int kBulkMs = 4000;
@@ -349,7 +349,7 @@ protected:
 TEST_F(LostAnswerTest, ABlockWhoseAnswerIsLostIsAskedForAgainAndTheTransferEndsWhole)
 {
     constexpr int kAlways = 100;
-    constexpr int kRequestsAgain = CJ7RBulkAssistant::kRequestsAgain;
+    constexpr int kStepRepeats = CJ7RBulkAssistant::kStepRepeats;
     struct Case {
         const char* what;
         Bulk_vst_kelta_keltb::BulkType kind;
@@ -368,7 +368,7 @@ TEST_F(LostAnswerTest, ABlockWhoseAnswerIsLostIsAskedForAgainAndTheTransferEndsW
         {"a system block, which answers with its own address", Bulk_vst_kelta_keltb::kSystemBlock,
          {0x00, 0x21, 0x00}, 1, true, 2},
         {"an answer lost every time", Bulk_vst_kelta_keltb::kUserWaveNames, {0x70, 0x20, 0x09}, kAlways, false,
-         1 + kRequestsAgain},
+         1 + kStepRepeats},
     };
     ASSERT_TRUE(joined.seedInstrument());
     joined.setOnline(Online::Ready);
