@@ -149,8 +149,8 @@ void SimulatedInstrument::setLossyLink(int period, LossRule mayLose)
     std::lock_guard lock(m_mutex);
     m_lossPeriod = period;
     m_mayLose = std::move(mayLose);
-    m_toInstrument = {};
-    m_toEditor = {};
+    m_toInstrument.random.seed(1);
+    m_toEditor.random.seed(2);
 }
 
 SimulatedInstrument::LinkFaults SimulatedInstrument::linkFaults() const
@@ -159,19 +159,18 @@ SimulatedInstrument::LinkFaults SimulatedInstrument::linkFaults() const
     return m_linkFaults;
 }
 
-int SimulatedInstrument::copiesOnLink(LossyDirection& direction, const QByteArray& message)
+int SimulatedInstrument::copiesOnLink(LossyDirection& direction, const QByteArray& message, bool toInstrument)
 {
     if (m_lossPeriod <= 0)
         return 1;
-    long long const turn = direction.passed++ % m_lossPeriod;
-    if (turn == m_lossPeriod / 3)
-        direction.lossOwed = true;
-    if (direction.lossOwed && (!m_mayLose || m_mayLose(message))) {
-        direction.lossOwed = false;
+    std::uniform_int_distribution<int> turn(0, m_lossPeriod - 1);
+    // Asked of every message, so that the rule may follow what passes.
+    bool const losable = !m_mayLose || m_mayLose(message, toInstrument);
+    if (turn(direction.random) == 0 && losable) {
         ++m_linkFaults.lost;
         return 0;
     }
-    if (turn == 2 * m_lossPeriod / 3) {
+    if (turn(direction.random) == 0) {
         ++m_linkFaults.repeated;
         return 2;
     }
@@ -268,7 +267,7 @@ void SimulatedInstrument::arrived(int port, const unsigned char* data, int lengt
         return;
     const Clock::time_point now = Clock::now();
     for (QByteArray& message : m_assemblers[port - 1].feed(data, length)) {
-        for (int copy = copiesOnLink(m_toInstrument, message); copy > 0; --copy) {
+        for (int copy = copiesOnLink(m_toInstrument, message, true); copy > 0; --copy) {
             Clock::time_point due = now;
             if (m_byteTime.count() > 0) {
                 due = std::max(now, m_inLineFree) + m_byteTime * message.size();
@@ -322,7 +321,7 @@ void SimulatedInstrument::run()
             m_traffic.bytesOut += out.bytes.size();
             ++m_traffic.messagesOut;
             m_sending = true;
-            int const copies = copiesOnLink(m_toEditor, out.bytes);
+            int const copies = copiesOnLink(m_toEditor, out.bytes, false);
             lock.unlock();
             for (int copy = 0; copy < copies; ++copy)
                 m_service->emitFrom(port(out.port), out.bytes);

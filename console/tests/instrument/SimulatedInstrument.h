@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -101,11 +102,13 @@ public:
     // The answers to the next `times` bulk requests of `request` are lost
     // on the way: the instrument takes the request in and sends nothing.
     void loseAnswersTo(const InstrumentAddress& request, int times);
-    // Of every `period` messages in each direction one is lost on the way
-    // (the next one that `mayLose` allows once its turn came; any, without
-    // it) and another arrives twice, at once after itself, as a link that
-    // misses cycles does. Zero: no loss.
-    using LossRule = std::function<bool(const QByteArray&)>;
+    // Each message, in each direction, is lost on the way with a chance of
+    // one in `period` when `mayLose` allows (it is told every message in
+    // order and whether it goes to the instrument; without it any may be
+    // lost), and arrives twice, at once after itself, with the same chance,
+    // as on a link that misses cycles. The chances are drawn from a fixed
+    // seed. Zero: no loss.
+    using LossRule = std::function<bool(const QByteArray& message, bool toInstrument)>;
     void setLossyLink(int period, LossRule mayLose = {});
     struct LinkFaults {
         int lost = 0;
@@ -162,12 +165,12 @@ private:
     void answerMixingVoiceRemoval(int port, const InstrumentAddress& address);
     void schedule(int port, const QByteArray& bytes);
     void fault(const QString& what);
-    // One direction of the lossy link: how often a message passes (0, 1 or 2).
+    // One direction of the lossy link; copiesOnLink tells how often a
+    // message passes it (0, 1 or 2).
     struct LossyDirection {
-        long long passed = 0;
-        bool lossOwed = false;
+        std::mt19937 random;
     };
-    int copiesOnLink(LossyDirection& direction, const QByteArray& message);
+    int copiesOnLink(LossyDirection& direction, const QByteArray& message, bool toInstrument);
 
     std::shared_ptr<VirtualMidiDriver> m_service;
     InstrumentMemory m_memory;
