@@ -20,7 +20,8 @@ constexpr auto kUnsetDirection = static_cast<SyncDirection>(2);
 } // namespace
 
 CSyncManager::CSyncManager(SyncPort& port, QObject* parent)
-    : QObject(parent), m_port(port), m_paramSender(new CSyncParamSender(port, this))
+    : QObject(parent), m_port(port), m_paramSender(new CSyncParamSender(port, this)),
+      m_afterDrain([this] { m_port.beginAllReceivedProcess(); }, [this] { return m_port.isAllReceivedProcessed(); })
 {
     m_directions.fill(kUnsetDirection);
     for (const SyncFeatureRow& row : syncFeatureTable())
@@ -28,8 +29,6 @@ CSyncManager::CSyncManager(SyncPort& port, QObject* parent)
     // The sender reports from the receive thread too: always through the event loop.
     connect(m_paramSender, &CSyncParamSender::progress, this, &CSyncManager::progressed, Qt::QueuedConnection);
     connect(this, &CSyncManager::forceSyncError, this, &CSyncManager::slotSyncError);
-    m_drainLook.setInterval(kDrainLookMs);
-    connect(&m_drainLook, &QTimer::timeout, this, &CSyncManager::lookAtDrain);
 }
 
 CSyncManager::~CSyncManager() = default;
@@ -188,42 +187,14 @@ void CSyncManager::progressed(int percent)
         m_lastPercent = overall;
     }
     if (overall >= 100)
-        afterAllReceived([this] { abort(); });
+        m_afterDrain.then([this] { abort(); });
     else if (percent >= 100)
-        afterAllReceived([this] { syncNextFeature(); });
-}
-
-void CSyncManager::afterAllReceived(std::function<void()> then)
-{
-    m_port.beginAllReceivedProcess();
-    if (m_port.isAllReceivedProcessed()) {
-        then();
-        return;
-    }
-    m_afterDrain = std::move(then);
-    m_drainLook.start();
-}
-
-void CSyncManager::lookAtDrain()
-{
-    if (!m_afterDrain || !m_port.isAllReceivedProcessed())
-        return;
-    m_drainLook.stop();
-    std::exchange(m_afterDrain, {})();
-    // A kept call may await a drain of its own: the rest wait for that one.
-    while (!m_afterDrain && !m_heldCalls.empty()) {
-        std::function<void()> const call = std::move(m_heldCalls.front());
-        m_heldCalls.pop_front();
-        call();
-    }
+        m_afterDrain.then([this] { syncNextFeature(); });
 }
 
 bool CSyncManager::heldForDrain(std::function<void()> call)
 {
-    if (!m_afterDrain)
-        return false;
-    m_heldCalls.push_back(std::move(call));
-    return true;
+    return m_afterDrain.held(std::move(call));
 }
 
 void CSyncManager::abort()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/bulk/AfterDrain.h"
 #include "console/midi/Address.h"
 #include "console/midi/BulkType.h"
 #include "console/midi/SyncDirection.h"
@@ -9,7 +10,6 @@
 #include "console_export.h"
 
 #include <QObject>
-#include <QTimer>
 
 #include <array>
 #include <atomic>
@@ -39,7 +39,7 @@ class SyncPort;
 // A step that reached 100 goes on (to the next step, or to the run's end)
 // once the receive queue is worked off and quiet, which takes half a
 // second after the instrument's last message: the GUI thread does not wait
-// for it but looks every kDrainLookMs, and what the manager is told
+// for it (AfterDrain), and what the manager is told
 // meanwhile (progress, errors, the bulk's end, an abort) is kept and runs
 // after the step has gone on, in the order it came, as it would have had
 // the thread waited.
@@ -47,7 +47,6 @@ class CONSOLE_EXPORT CSyncManager : public QObject, public ISyncManager {
     Q_OBJECT
 public:
     using SyncFeatureWeight = int;
-    static constexpr int kDrainLookMs = 5;
 
     explicit CSyncManager(SyncPort& port, QObject* parent = nullptr);
     ~CSyncManager() override;
@@ -131,11 +130,7 @@ private:
     // sees what the calling thread did before (a run taken on the host's
     // thread, for one).
     bool postedToOwnThread(const std::function<void()>& call);
-    // Runs `then` once the receive queue is worked off: at once when it is,
-    // else from the drain look.
-    void afterAllReceived(std::function<void()> then);
-    void lookAtDrain();
-    // While a drain is awaited: keeps the call for after it (true).
+    // While the drain after a step is awaited: keeps the call for after it (true).
     bool heldForDrain(std::function<void()> call);
 
     std::list<SyncFeature> m_features;
@@ -153,11 +148,7 @@ private:
     // The document was edited when the run took the flag.
     bool m_documentEditedBefore = false;
     ConsoleSync_vst_kelta_keltb::PostedHandOver m_handOver;
-    // What runs once the awaited drain is over (empty when none is), and
-    // the calls kept meanwhile.
-    std::function<void()> m_afterDrain;
-    std::deque<std::function<void()>> m_heldCalls;
-    QTimer m_drainLook;
+    ConsoleBulk_vst_kelta_keltb::AfterDrain m_afterDrain;
 };
 
 } // namespace J7REditorMidi_vst_kelta_keltb
