@@ -4,11 +4,11 @@
 
 namespace ConsoleBulk_vst_kelta_keltb {
 
-AfterDrain::AfterDrain(std::function<void()> begin, std::function<bool()> processed)
-    : m_begin(std::move(begin)), m_processed(std::move(processed))
+AfterDrain::AfterDrain(QObject& owner, std::function<void()> begin, std::function<bool()> processed)
+    : m_begin(std::move(begin)), m_processed(std::move(processed)), m_look(&owner)
 {
     m_look.setInterval(kLookMs);
-    QObject::connect(&m_look, &QTimer::timeout, [this] { look(); });
+    QObject::connect(&m_look, &QTimer::timeout, &m_look, [this] { look(); });
 }
 
 void AfterDrain::then(std::function<void()> call)

@@ -17,14 +17,16 @@ namespace ConsoleBulk_vst_kelta_keltb {
 // held(), which keeps it for after the call, in the order it came, as it
 // would have run had the thread waited.
 //
-// Lives on the GUI thread, a member of its owner: what it keeps goes with it.
+// Lives on the GUI thread, a member of its owner: what it keeps goes with
+// it, and its look at the drain (a child of the owner) moves with the owner
+// to another thread.
 class CONSOLE_EXPORT AfterDrain {
 public:
     static constexpr int kLookMs = 5;
 
     // `begin` begins the drain, `processed` tells whether it is over (and
     // may move it on).
-    AfterDrain(std::function<void()> begin, std::function<bool()> processed);
+    AfterDrain(QObject& owner, std::function<void()> begin, std::function<bool()> processed);
 
     void then(std::function<void()> call);
     // While a drain is awaited: keeps the call (true); else false.

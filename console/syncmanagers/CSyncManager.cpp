@@ -21,7 +21,8 @@ constexpr auto kUnsetDirection = static_cast<SyncDirection>(2);
 
 CSyncManager::CSyncManager(SyncPort& port, QObject* parent)
     : QObject(parent), m_port(port), m_paramSender(new CSyncParamSender(port, this)),
-      m_afterDrain([this] { m_port.beginAllReceivedProcess(); }, [this] { return m_port.isAllReceivedProcessed(); })
+      m_afterDrain(
+          *this, [this] { m_port.beginAllReceivedProcess(); }, [this] { return m_port.isAllReceivedProcessed(); })
 {
     m_directions.fill(kUnsetDirection);
     for (const SyncFeatureRow& row : syncFeatureTable())

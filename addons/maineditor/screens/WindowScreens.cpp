@@ -15,6 +15,7 @@ WindowScreens::WindowScreens(ScreenHost& host, QObject& filter, QPointer<QLabel>
       m_wait(host, m_block, Screens::PleaseWaitColor, Screens::PleaseWaitPicture),
       m_sync(host, filter, syncLabel, initialErrorLabel),
       m_afterDrain(
+          *this,
           [this] {
               if (J7RIMemAPI_vst_kelta_keltb* memapi = m_host.memapi())
                   memapi->MAPI_beginAllReceivedProcess();

@@ -63,6 +63,7 @@ bool currentMovable(int mode)
 
 BulkDialog::BulkDialog(QWidget* parent)
     : SyncDialogFrame(parent), m_afterDrain(
+                                   *this,
                                    [this] {
                                        if (J7RIMemAPI_vst_kelta_keltb* editor = memapi())
                                            editor->MAPI_beginAllReceivedProcess();
