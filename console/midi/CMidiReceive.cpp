@@ -112,8 +112,6 @@ bool CMidiReceive::preMidiReceive(int length, const unsigned char* bytes, bool c
 {
     if (channelMessage)
         return true;
-    if (CAcknowledge::isAcknowledge(length, bytes))
-        m_acknowledgesHeard.fetch_add(1, std::memory_order_relaxed);
     if (!isValidSysEx(length, bytes, check))
         return false;
     if (rcvHeartBeat(length, bytes))
@@ -338,12 +336,18 @@ bool CMidiReceive::countAcknowledge(bool valid)
     return complete;
 }
 
+void CMidiReceive::noteArrival(const unsigned char* bytes, int length)
+{
+    if (CAcknowledge::isAcknowledge(length, bytes))
+        m_acknowledgesHeard.fetch_add(1, std::memory_order_relaxed);
+}
+
 void CMidiReceive::ignoreAcknowledgesArrived()
 {
     m_port.lockMemAPI();
     std::uint64_t const heard = m_acknowledgesHeard.load(std::memory_order_relaxed);
-    // Taken without being heard (a caller that passes the pre-receive
-    // thread by): none is pending.
+    // Taken without having been noted on arrival (a caller that passes the
+    // queues by): none is pending.
     m_acknowledgesToIgnore = heard > m_acknowledgesTaken ? heard - m_acknowledgesTaken : 0;
     m_port.unlockMemAPI();
 }

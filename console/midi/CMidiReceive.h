@@ -104,9 +104,12 @@ public:
     // header, went nowhere). The edit buffer's footer (0F 30 pp), which the
     // instrument also sends unasked, counts only as such an answer.
     void awaitAnswerTo(const Address& request);
+    // A message from the instrument arrived (the transport's thread, before
+    // it is queued): acknowledges are counted as heard.
+    void noteArrival(const unsigned char* bytes, int length);
     // Before a transmitting step's dumps go out (again), under the memory
-    // API's mutex: the acknowledges that the pre-receive thread has heard
-    // and the main thread not yet taken answer no dump of the step. They
+    // API's mutex: the acknowledges that have arrived and the main thread
+    // has not yet taken answer no dump of the step. They
     // answered what went before, or are copies of one that a lossy link
     // repeated; counted, they would end the step before its own answer.
     void ignoreAcknowledgesArrived();
@@ -175,8 +178,8 @@ private:
     void setEditorState(short param, int value);
 
     ReceivePort& m_port;
-    // The acknowledges heard by the pre-receive thread (in arrival order,
-    // before the main thread takes them), those the main thread took, and
+    // The acknowledges that arrived (counted as they are queued), those the
+    // main thread took, and
     // of those still to be taken the ones that answer no dump of the
     // current step. The last two under the memory API's mutex.
     std::atomic<std::uint64_t> m_acknowledgesHeard{0};

@@ -198,7 +198,11 @@ void EditorProtocolObjects::enqueueReceive(const unsigned char* data, int length
 
 bool EditorProtocolObjects::enqueueFromInstrument(const unsigned char* data, int length)
 {
-    return m_dispatcher.get() != nullptr && m_threads.enqueueFromInstrument(data, length);
+    CMidiReceive* dispatcher = m_dispatcher.get();
+    if (dispatcher == nullptr)
+        return false;
+    dispatcher->noteArrival(data, length);
+    return m_threads.enqueueFromInstrument(data, length);
 }
 
 void EditorProtocolObjects::expectModeChangeEcho()

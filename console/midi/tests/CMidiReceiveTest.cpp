@@ -132,9 +132,8 @@ TEST_F(CMidiReceiveTest, RepliesTriggerTheNextBatchExactlyWhenTheCountIsReached)
     EXPECT_TRUE(port.saw("requestNextBulk"));
 }
 
-// Acknowledges heard by the pre-receive thread before a transmitting step
-// went out answer none of its dumps, however late the main thread takes
-// them: copies a lossy link repeated, or the answer to the step's earlier
+// Acknowledges that arrived before a transmitting step went out answer
+// none of its dumps, however late the main thread takes them: copies a lossy link repeated, or the answer to the step's earlier
 // sending. Only those heard after it end the step, one per step.
 TEST_F(CMidiReceiveTest, AnAcknowledgeHeardBeforeAStepWentOutDoesNotEndIt)
 {
@@ -146,9 +145,9 @@ TEST_F(CMidiReceiveTest, AnAcknowledgeHeardBeforeAStepWentOutDoesNotEndIt)
     };
     struct Case {
         const char* what;
-        int heardBefore;       // heard (and handed on) before the step went out
-        bool invalidBefore;    // one of them for another device
-        int heardAfter;        // heard after the step went out
+        int heardBefore;       // arrived before the step went out
+        bool invalidBefore;    // those for another device
+        int heardAfter;        // arrived after the step went out
         long steps;            // next steps triggered
     };
     const Case cases[] = {
@@ -161,14 +160,18 @@ TEST_F(CMidiReceiveTest, AnAcknowledgeHeardBeforeAStepWentOutDoesNotEndIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const long before = steps();
+        const auto arrive = [this](const std::vector<unsigned char>& m) {
+            dispatcher.noteArrival(m.data(), int(m.size()));
+            pre(m);
+        };
         for (int i = 0; i < c.heardBefore; ++i)
-            pre(c.invalidBefore ? otherDevice : ack);
+            arrive(c.invalidBefore ? otherDevice : ack);
         dispatcher.ignoreAcknowledgesArrived();
         dispatcher.setExpectedReplyNum(1);
         for (int i = 0; i < c.heardBefore; ++i)
             main(c.invalidBefore ? otherDevice : ack);
         for (int i = 0; i < c.heardAfter; ++i) {
-            pre(ack);
+            arrive(ack);
             main(ack);
         }
         EXPECT_EQ(steps() - before, c.steps);

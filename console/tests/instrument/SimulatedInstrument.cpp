@@ -144,11 +144,11 @@ void SimulatedInstrument::loseAnswersTo(const InstrumentAddress& request, int ti
     m_answersToLose[request] = times;
 }
 
-void SimulatedInstrument::setLossyLink(int period, LossRule mayLose)
+void SimulatedInstrument::setLossyLink(int period, LinkRule rule)
 {
     std::lock_guard lock(m_mutex);
     m_lossPeriod = period;
-    m_mayLose = std::move(mayLose);
+    m_linkRule = std::move(rule);
     m_toInstrument.random.seed(1);
     m_toEditor.random.seed(2);
 }
@@ -165,12 +165,12 @@ int SimulatedInstrument::copiesOnLink(LossyDirection& direction, const QByteArra
         return 1;
     std::uniform_int_distribution<int> turn(0, m_lossPeriod - 1);
     // Asked of every message, so that the rule may follow what passes.
-    bool const losable = !m_mayLose || m_mayLose(message, toInstrument);
-    if (turn(direction.random) == 0 && losable) {
+    LinkFate const fate = m_linkRule ? m_linkRule(message, toInstrument) : LinkFate{};
+    if (turn(direction.random) == 0 && fate.mayLose) {
         ++m_linkFaults.lost;
         return 0;
     }
-    if (turn(direction.random) == 0) {
+    if (turn(direction.random) == 0 && fate.mayRepeat) {
         ++m_linkFaults.repeated;
         return 2;
     }
@@ -323,8 +323,9 @@ void SimulatedInstrument::run()
             m_sending = true;
             int const copies = copiesOnLink(m_toEditor, out.bytes, false);
             lock.unlock();
-            for (int copy = 0; copy < copies; ++copy)
-                m_service->emitFrom(port(out.port), out.bytes);
+            // A repeated message comes in the same packet as itself.
+            if (copies > 0)
+                m_service->emitFrom(port(out.port), copies == 2 ? out.bytes + out.bytes : out.bytes);
             lock.lock();
             m_sending = false;
             m_changed.notify_all();

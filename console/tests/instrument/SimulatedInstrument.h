@@ -103,13 +103,17 @@ public:
     // on the way: the instrument takes the request in and sends nothing.
     void loseAnswersTo(const InstrumentAddress& request, int times);
     // Each message, in each direction, is lost on the way with a chance of
-    // one in `period` when `mayLose` allows (it is told every message in
-    // order and whether it goes to the instrument; without it any may be
-    // lost), and arrives twice, at once after itself, with the same chance,
-    // as on a link that misses cycles. The chances are drawn from a fixed
-    // seed. Zero: no loss.
-    using LossRule = std::function<bool(const QByteArray& message, bool toInstrument)>;
-    void setLossyLink(int period, LossRule mayLose = {});
+    // one in `period`, and arrives twice, at once after itself (in the same
+    // packet, to the editor), with the same chance, as on a link that misses cycles, when the rule allows
+    // (it is told every message in order and whether it goes to the
+    // instrument; without it any may be lost or repeated). The chances are
+    // drawn from a fixed seed. Zero: no loss.
+    struct LinkFate {
+        bool mayLose = true;
+        bool mayRepeat = true;
+    };
+    using LinkRule = std::function<LinkFate(const QByteArray& message, bool toInstrument)>;
+    void setLossyLink(int period, LinkRule rule = {});
     struct LinkFaults {
         int lost = 0;
         int repeated = 0;
@@ -197,7 +201,7 @@ private:
     std::optional<InstrumentAddress> m_openSet;
     std::map<InstrumentAddress, int> m_answersToLose;
     int m_lossPeriod = 0;
-    LossRule m_mayLose;
+    LinkRule m_linkRule;
     LossyDirection m_toInstrument;
     LossyDirection m_toEditor;
     LinkFaults m_linkFaults;

@@ -401,40 +401,47 @@ TEST_F(LostAnswerTest, ABlockWhoseAnswerIsLostIsAskedForAgainAndTheTransferEndsW
 // in 50, each way (a JACK link whose clients miss cycles): every lost step
 // goes out again after the retry period, every repeated acknowledge or
 // block counts once, and full sends and receives of every kind of block
-// end complete with every block in place. The link loses no data dump
-// within a set: the instrument acknowledges a set at its footer, and a
-// received set ends with its footer, whatever came between.
+// end complete with every block in place. What no side can notice stays
+// whole: a data dump within a set is never lost (the instrument
+// acknowledges a set at its footer, and a received set ends with its
+// footer, whatever came between), and a single block on its way to the
+// instrument is never repeated (each copy is acknowledged, and the
+// second acknowledge, late, cannot be told from the next step's).
 class LossyLinkTest : public EditorMeetsInstrumentTest {
 protected:
     static constexpr int kPeriod = 50;
     LossyLinkTest() : EditorMeetsInstrumentTest(periods()) {}
+    // A retry period far longer than an acknowledge takes on two loaded
+    // cores: a step sent again while its first acknowledge is still on its
+    // way brings two, and the second cannot be told from the next step's.
     static EditorPeriods periods()
     {
         EditorPeriods periods = scaledPeriods();
-        periods.bulkRetryMs = 300;
+        periods.bulkRetryMs = 1000;
         return periods;
     }
-    // Whether a message may be lost: anything but a data dump within a set,
-    // told by the headers and footers that passed in its direction.
-    bool mayLose(const QByteArray& message, bool toInstrument)
+    // Told by the headers and footers that passed in the message's direction.
+    SimulatedInstrument::LinkFate fate(const QByteArray& message, bool toInstrument)
     {
         bool& open = m_setOpen[toInstrument ? 1 : 0];
         const std::optional<InstrumentSim::AddressedMessage> parsed = InstrumentSim::parse(message);
         if (!parsed || parsed->status != kDumpStatus)
-            return true;
+            return {};
         if (parsed->address[0] == InstrumentSim::kHeaderHigh)
             open = true;
         else if (parsed->address[0] == InstrumentSim::kFooterHigh)
             open = false;
         else if (open)
-            return false;
-        return true;
+            return {.mayLose = false};
+        else if (toInstrument)
+            return {.mayRepeat = false};
+        return {};
     }
     void setLossy(bool lossy)
     {
         m_setOpen = {};
         instrument().setLossyLink(lossy ? kPeriod : 0, [this](const QByteArray& message, bool toInstrument) {
-            return mayLose(message, toInstrument);
+            return fate(message, toInstrument);
         });
     }
     // Every kind, each transfer lossy or not; the first that did not end
