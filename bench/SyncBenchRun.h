@@ -14,6 +14,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <ctime>
 #include <functional>
 #include <mutex>
@@ -47,21 +48,31 @@ private:
     Clock::duration m_drained{};
 };
 
-// The synchronisation objects' port that times their drains of the receive queue.
+// The synchronisation objects' port that times their drains of the
+// receive queue, from the drain's beginning to the look that finds it over.
 class DrainTimingSyncPort : public J7RSyncPort_vst_kelta_keltb {
 public:
     DrainTimingSyncPort(J7RIMemAPI& memapi, DrainTimes& times) : J7RSyncPort_vst_kelta_keltb(memapi), m_times(times)
     {
     }
-    void allReceivedBulkProcess() override
+    void beginAllReceivedProcess() override
     {
-        const Clock::time_point start = Clock::now();
-        J7RSyncPort_vst_kelta_keltb::allReceivedBulkProcess();
-        m_times.add(Clock::now() - start);
+        m_began = Clock::now();
+        J7RSyncPort_vst_kelta_keltb::beginAllReceivedProcess();
+    }
+    bool isAllReceivedProcessed() override
+    {
+        const bool processed = J7RSyncPort_vst_kelta_keltb::isAllReceivedProcessed();
+        if (processed && m_began) {
+            m_times.add(Clock::now() - *m_began);
+            m_began.reset();
+        }
+        return processed;
     }
 
 private:
     DrainTimes& m_times;
+    std::optional<Clock::time_point> m_began;
 };
 
 inline double processCpuSeconds()
@@ -78,13 +89,21 @@ inline double seconds(Clock::duration duration)
 
 // Serves the GUI thread's events until `done`, looking every 10 ms,
 // without spinning (the CPU time is measured); false after `timeout`.
-inline bool waitIdly(const std::function<bool()>& done, std::chrono::milliseconds timeout)
+// `longestStall`, when given, is the longest time between two looks
+// beyond their period: the longest the GUI thread was kept from its events.
+inline bool waitIdly(const std::function<bool()>& done, std::chrono::milliseconds timeout,
+                     Clock::duration* longestStall = nullptr)
 {
     const Clock::time_point end = Clock::now() + timeout;
     QEventLoop loop;
     QTimer look;
+    Clock::time_point looked = Clock::now();
     QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-        if (done() || Clock::now() >= end)
+        const Clock::time_point now = Clock::now();
+        if (longestStall != nullptr)
+            *longestStall = std::max(*longestStall, now - looked - std::chrono::milliseconds(10));
+        looked = now;
+        if (done() || now >= end)
             loop.quit();
     });
     look.start(10);
@@ -120,6 +139,7 @@ struct Run {
         const auto pausesBefore = pauses();
         const Clock::time_point start = Clock::now();
         std::optional<Clock::time_point> synchronising;
+        Clock::duration longestStall{};
         work();
         const bool ended = waitIdly(
             [&] {
@@ -129,7 +149,7 @@ struct Run {
                     synchronising = Clock::now();
                 return done();
             },
-            std::chrono::hours(1));
+            std::chrono::hours(1), &longestStall);
         if (!ended)
             return false;
         const double wall = seconds(Clock::now() - start);
@@ -141,6 +161,9 @@ struct Run {
         state.counters["bytes_to_instrument"] = double(traffic.bytesIn);
         state.counters["messages"] = double(traffic.messagesIn + traffic.messagesOut);
         state.counters["cpu_us_per_byte"] = cpu * 1e6 / double(bytes);
+        // The goal: no stall of the GUI thread over 100 ms, the end of each
+        // step (the drain of the receive queue) included.
+        state.counters["longest_gui_stall_ms"] = seconds(longestStall) * 1000.0;
         if (state.range(0) == 0)
             return true;
         const double wire = seconds(SimulatedInstrument::kByteTime * bytes);

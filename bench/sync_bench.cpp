@@ -6,11 +6,14 @@
 //    both directions take on a MIDI cable (10 bits a byte), and against the
 //    busier direction alone (the two overlap), and where the rest goes: the
 //    identity handshake before the first step, the drains of the receive
-//    queue after each step (MAPI_allReceivedBulkProcess, which waits for
-//    500 ms of quiet), the transport's 100 ms pauses between 4,096-byte
-//    packets of long messages (counted by both proxies' transports), and
-//    what is left (the turns between a reply and the next request);
-//  - unpaced: the CPU time of the process (editor and instrument) per byte.
+//    queue after each step (which wait for 500 ms of quiet, the GUI thread
+//    serving its events meanwhile), the transport's 100 ms pauses between
+//    4,096-byte packets of long messages (counted by both proxies'
+//    transports), and what is left (the turns between a reply and the next
+//    request);
+//  - unpaced: the CPU time of the process (editor and instrument) per byte;
+//  - both: the longest the GUI thread went without serving its events
+//    (longest_gui_stall_ms; the goal is below 100 ms).
 #include "bench/SyncBenchRun.h"
 
 #include "framework/appserver/CAppServer.h"

@@ -17,11 +17,20 @@ public:
     virtual bool hasReceiveDispatcher() const = 0;
     // The number of bulk dumps the dispatcher waits for; -1 waits for none.
     virtual void setExpectedReplyCount(int count) = 0;
+    // Before a step's messages go out (again): an acknowledge that has
+    // already arrived answers none of them, however late it is counted, so
+    // that one repeated on the way or answering the step's previous sending
+    // ends no step.
+    virtual void stepGoesOut() = 0;
     // From now until the next setExpectedReplyCount, only dumps that answer
-    // this bulk dump request count.
+    // the bulk dump requests awaited so count, each request's answer once.
     virtual void awaitAnswerTo(const J7REditorMidi_vst_kelta_keltb::Address& request) = 0;
     // The receive thread processes everything still queued.
     virtual void processAllReceived() = 0;
+    // What processAllReceived() waits for, begun without waiting; asked
+    // again until it tells that it is over (the asking moves it on).
+    virtual void beginProcessAllReceived() = 0;
+    virtual bool isAllReceivedProcessed() = 0;
     // Starts the synchronous bulk sender; its result.
     virtual int startSynchronousBulkSend() = 0;
     // Tells the synchronous bulk sender, when there is one, that the

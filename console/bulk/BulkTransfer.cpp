@@ -67,11 +67,15 @@ template <typename Step> int BulkTransfer::walk(Step&& step, bool endsOnNothing)
         m_host.stopBulkTimer();
         return kNothing;
     }
+    protocol->stepGoesOut();
     if (step(*assistant)) {
         m_host.startBulkTimer();
-        protocol->setExpectedReplyCount(1);
-        if (std::optional<J7REditorMidi_vst_kelta_keltb::Address> const request = assistant->awaitedRequest())
-            protocol->awaitAnswerTo(*request);
+        // One acknowledge for a transmitting step; the answer to each
+        // request of a receiving step.
+        const std::vector<J7REditorMidi_vst_kelta_keltb::Address>& requests = assistant->awaitedRequests();
+        protocol->setExpectedReplyCount(requests.empty() ? 1 : static_cast<int>(requests.size()));
+        for (const J7REditorMidi_vst_kelta_keltb::Address& request : requests)
+            protocol->awaitAnswerTo(request);
         return kDone;
     }
     if (endsOnNothing) {
@@ -91,11 +95,15 @@ int BulkTransfer::sendNextBulk()
     return walk([](CJ7RBulkAssistant& assistant) { return assistant.sendNextBulk(); }, false);
 }
 
-int BulkTransfer::requestAgain()
+int BulkTransfer::repeatStep()
 {
     HostLock const lock(m_host);
     CJ7RBulkAssistant* assistant = m_host.bulkAssistant();
-    return assistant != nullptr && assistant->requestAgain() ? kDone : kNothing;
+    BulkProtocolPort* protocol = m_host.bulkProtocol();
+    if (assistant == nullptr || protocol == nullptr)
+        return kNothing;
+    protocol->stepGoesOut();
+    return assistant->repeatStep() ? kDone : kNothing;
 }
 
 int BulkTransfer::abortBulk()
@@ -128,6 +136,21 @@ int BulkTransfer::allReceivedBulkProcess()
         return kFailure;
     protocol->processAllReceived();
     return kDone;
+}
+
+int BulkTransfer::beginAllReceivedProcess()
+{
+    BulkProtocolPort* protocol = m_host.bulkProtocol();
+    if (protocol == nullptr)
+        return kFailure;
+    protocol->beginProcessAllReceived();
+    return kDone;
+}
+
+bool BulkTransfer::isAllReceivedProcessed()
+{
+    BulkProtocolPort* protocol = m_host.bulkProtocol();
+    return protocol == nullptr || protocol->isAllReceivedProcessed();
 }
 
 int BulkTransfer::receiveBulk(int length, const void* data)

@@ -18,9 +18,10 @@ struct BulkWaitLimits {
 // lists appended), then walked by steps that the receive dispatcher's reply
 // counting, the synchronous bulk sender or the GUI thread trigger. Each
 // step reports the progress first; at 100 the transfer is over. A step
-// that sent something arms the bulk watchdog and waits for one reply; a
-// receiving step waits for the reply that answers its request, so that a
-// request sent again and answered twice counts once.
+// that sent something arms the bulk watchdog; a transmitting step waits
+// for one acknowledge, a receiving step for the reply that answers each of
+// its requests, so that a request sent again and answered twice counts
+// once.
 //
 // Results: 0 done (a step went out), 1 nothing (left) to do, 0x80000008 a
 // missing piece (instrument assistant, preferences, receive dispatcher).
@@ -35,16 +36,21 @@ public:
     int prepareBulk(int bank, int number);
     int requestNextBulk();
     int sendNextBulk();
-    // The last receiving step's requests go out again while its answer is
-    // awaited (a few times a step); 1 when nothing went out. The bulk
-    // watchdog runs on from the step, so it still bounds the transfer.
-    int requestAgain();
+    // The last step goes out again while its answer is awaited (a few times
+    // a step): a receiving step's requests, a transmitting step's block or
+    // set; 1 when nothing went out. The bulk watchdog runs on from the
+    // step, so it still bounds the transfer.
+    int repeatStep();
     // Disarms the watchdog, expects no more replies and empties the list.
     int abortBulk();
     // Returns once no synchronisation or bulk transfer runs, processing the
     // Qt events except user input meanwhile, or after the wait limit.
     void waitBulk();
     int allReceivedBulkProcess();
+    // What allReceivedBulkProcess() waits for, begun without waiting (for
+    // the GUI thread, which must not wait); asked again until it is over.
+    int beginAllReceivedProcess();
+    bool isAllReceivedProcessed();
     // A received bulk dump into the model; 0x80000008 for anything else.
     int receiveBulk(int length, const void* data);
     int synchronousBulkSendStart();

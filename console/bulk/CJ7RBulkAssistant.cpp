@@ -94,6 +94,7 @@ void CJ7RBulkAssistant_vst_kelta_keltb::clearAddressList()
 {
     m_list.clear();
     m_stepRequests.clear();
+    m_sentStep.reset();
     m_receiving = true;
 }
 
@@ -116,7 +117,8 @@ bool CJ7RBulkAssistant_vst_kelta_keltb::requestNextBulk()
 {
     m_receiving = true;
     m_stepRequests.clear();
-    m_requestsAgainLeft = kRequestsAgain;
+    m_sentStep.reset();
+    m_repeatsLeft = kStepRepeats;
     while (auto entry = takeNext()) {
         if (ConsoleBulk_vst_kelta_keltb::BulkAddressList::isStoreMarker(*entry))
             continue;
@@ -130,11 +132,13 @@ bool CJ7RBulkAssistant_vst_kelta_keltb::requestNextBulk()
     return false;
 }
 
-bool CJ7RBulkAssistant_vst_kelta_keltb::requestAgain()
+bool CJ7RBulkAssistant_vst_kelta_keltb::repeatStep()
 {
-    if (m_stepRequests.empty() || m_requestsAgainLeft == 0)
+    if ((m_stepRequests.empty() && !m_sentStep) || m_repeatsLeft == 0)
         return false;
-    --m_requestsAgainLeft;
+    --m_repeatsLeft;
+    if (m_sentStep)
+        return send(*m_sentStep);
     bool written = true;
     for (const Address& address : m_stepRequests) {
         auto const request = addressed<CBulkDumpRequest>(address, m_deviceNumber);
@@ -143,25 +147,25 @@ bool CJ7RBulkAssistant_vst_kelta_keltb::requestAgain()
     return written;
 }
 
-std::optional<Address> CJ7RBulkAssistant_vst_kelta_keltb::awaitedRequest() const
-{
-    if (m_stepRequests.empty())
-        return std::nullopt;
-    return m_stepRequests.back();
-}
-
 bool CJ7RBulkAssistant_vst_kelta_keltb::sendNextBulk()
 {
     m_stepRequests.clear();
+    m_sentStep.reset();
     if (m_list.empty()) {
         m_currentKind = Bulk_vst_kelta_keltb::kPlainAddress;
         return false;
     }
     m_receiving = false;
-    auto entry = takeNext();
-    if (ConsoleBulk_vst_kelta_keltb::BulkAddressList::isStoreMarker(*entry))
+    m_sentStep = takeNext();
+    m_repeatsLeft = kStepRepeats;
+    return send(*m_sentStep);
+}
+
+bool CJ7RBulkAssistant_vst_kelta_keltb::send(const ConsoleBulk_vst_kelta_keltb::AddressHasBulktype& entry)
+{
+    if (ConsoleBulk_vst_kelta_keltb::BulkAddressList::isStoreMarker(entry))
         return sendStoreToFlash();
-    auto request = addressed<CBulkDumpRequest>(entry->getAddress(), m_deviceNumber);
+    auto request = addressed<CBulkDumpRequest>(entry.getAddress(), m_deviceNumber);
     return m_engine->receiveBulkDump(request.data(), static_cast<unsigned>(request.size()),
                                      Bda::DevicePort_Instrument) ==
            Bda::BulkCode_Request;

@@ -62,15 +62,17 @@ public:
     // One transmitting step: the engine sends the next block, or the store
     // marker sends the store to flash. True when something went out.
     bool sendNextBulk();
-    // The requests of the last receiving step go out again, when its
-    // answer is still awaited, at most kRequestsAgain times a step; true
-    // when they went out. A transmitting step is never repeated: the
-    // instrument's acknowledges do not tell which dumps they answer.
-    bool requestAgain();
-    // The request whose answer the last receiving step awaits (its last);
-    // none after a transmitting step or when the list ran out.
-    std::optional<J7REditorMidi_vst_kelta_keltb::Address> awaitedRequest() const;
-    static constexpr int kRequestsAgain = 3;
+    // The last step goes out again, when its answer is still awaited, at
+    // most kStepRepeats times a step; true when it went out. Receiving, its
+    // requests; transmitting, its block or set made again from the model
+    // (a block written twice holds what it held after the first write) or
+    // the store to flash.
+    bool repeatStep();
+    // The requests whose answers the last receiving step awaits (a multi's
+    // part voices and the block after them, or one block); none after a
+    // transmitting step or when the list ran out.
+    const std::vector<J7REditorMidi_vst_kelta_keltb::Address>& awaitedRequests() const { return m_stepRequests; }
+    static constexpr int kStepRepeats = 3;
 
     int getRemainingWeight() const { return m_list.remainingWeight(); }
     int getPercent() const { return m_list.percent(); }
@@ -110,10 +112,16 @@ private:
     std::unique_ptr<BDA_vst_kelta_keltb::BulkDumpAssistant> m_engine;
     std::unique_ptr<CEditorSendBulk_vst_kelta_keltb> m_sendBridge;
     ConsoleBulk_vst_kelta_keltb::BulkAddressList m_list;
+    // Sends a transmitting step's entry: the engine's dumps of its block or
+    // set, or the store to flash.
+    bool send(const ConsoleBulk_vst_kelta_keltb::AddressHasBulktype& entry);
+
     // The requests of the last receiving step (a multi's part voices and
-    // the block after them at most) and how often they may go out again.
+    // the block after them at most), or the entry of the last transmitting
+    // step, and how often the step may go out again.
     std::vector<J7REditorMidi_vst_kelta_keltb::Address> m_stepRequests;
-    int m_requestsAgainLeft = 0;
+    std::optional<ConsoleBulk_vst_kelta_keltb::AddressHasBulktype> m_sentStep;
+    int m_repeatsLeft = 0;
     int m_deviceNumber = 0;
     bool m_receiving = true;
     Bulk_vst_kelta_keltb::BulkType m_currentKind = Bulk_vst_kelta_keltb::kPlainAddress;

@@ -426,9 +426,9 @@ void J7RMemAPIEngine_vst_kelta_keltb::emitBulkError(int error) const
     m_bulkSync->emitBulkError(error);
 }
 
-bool J7RMemAPIEngine_vst_kelta_keltb::requestBulkAgain()
+bool J7RMemAPIEngine_vst_kelta_keltb::repeatBulkStep()
 {
-    return m_bulkSync->transfer().requestAgain() == MemAPI_Success;
+    return m_bulkSync->transfer().repeatStep() == MemAPI_Success;
 }
 
 

@@ -315,6 +315,10 @@ public:
     // Until the receive thread worked off its queue and the instrument fell quiet. editor, sync, host.
     // [any thread] [waits]
     virtual int MAPI_allReceivedBulkProcess();
+    // The same without waiting: begins it, then tells whether it is over (asked again until it is; the
+    // asking moves it on). editor, sync dialog. [GUI thread]
+    virtual int MAPI_beginAllReceivedProcess();
+    virtual bool MAPI_isAllReceivedProcessed();
     // A received bulk dump into the model. protocol. [any thread] [locks] [notifies]
     virtual int MAPI_receiveBulk(int length, const void* data);
     // Sends the queued user voices and waits for the batch: 0, 1 dropped (not ready), 0x80000008 failed or

@@ -52,6 +52,16 @@ int J7RMemAPIEngine_vst_kelta_keltb::allReceivedBulkProcess()
     return m_bulkSync->transfer().allReceivedBulkProcess();
 }
 
+int J7RIMemAPI_vst_kelta_keltb::MAPI_beginAllReceivedProcess()
+{
+    return m_engine->bulkSync().transfer().beginAllReceivedProcess();
+}
+
+bool J7RIMemAPI_vst_kelta_keltb::MAPI_isAllReceivedProcessed()
+{
+    return m_engine->bulkSync().transfer().isAllReceivedProcessed();
+}
+
 int J7RIMemAPI_vst_kelta_keltb::MAPI_receiveBulk(int length, const void* data)
 {
     return m_engine->m_bulkSync->transfer().receiveBulk(length, data);

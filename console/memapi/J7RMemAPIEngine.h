@@ -168,7 +168,7 @@ public:
     // derived memory API may count or hold back (the benchmarks do).
     int writeMIDI(const void* data, int length) const;
     void emitBulkError(int error) const;
-    bool requestBulkAgain();
+    bool repeatBulkStep();
 
     // --- Address table, change routing, host parameters ---
     ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables& addressTables() const { return *m_addressTables; }

@@ -20,7 +20,7 @@ public:
     }
     bool isSyncReady() const override { return m_memapi.isSyncReady(); }
     void emitBulkError(int error) const override { m_memapi.emitBulkError(error); }
-    bool requestBulkAgain() override { return m_memapi.requestBulkAgain(); }
+    bool repeatBulkStep() override { return m_memapi.repeatBulkStep(); }
     void newUndoAction() override { m_memapi.newUndoAction(); }
     bool eventFilter(QObject* watched, QEvent* event) override { return m_memapi.eventFilter(watched, event); }
     int assignServer(QObject* object, int part, int elementOffset, int paramOffset) const override

@@ -147,6 +147,16 @@ void J7RSyncPort_vst_kelta_keltb::allReceivedBulkProcess()
     m_memapi.engine().allReceivedBulkProcess();
 }
 
+void J7RSyncPort_vst_kelta_keltb::beginAllReceivedProcess()
+{
+    m_memapi.engine().bulkSync().transfer().beginAllReceivedProcess();
+}
+
+bool J7RSyncPort_vst_kelta_keltb::isAllReceivedProcessed()
+{
+    return m_memapi.engine().bulkSync().transfer().isAllReceivedProcessed();
+}
+
 void J7RSyncPort_vst_kelta_keltb::sendCompareAuditionRequest()
 {
     m_memapi.engine().editorJobs().sendCompareAuditionRequest();

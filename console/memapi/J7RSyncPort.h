@@ -49,6 +49,8 @@ public:
     int requestNextBulk() override;
     void abortBulk() override;
     void allReceivedBulkProcess() override;
+    void beginAllReceivedProcess() override;
+    bool isAllReceivedProcessed() override;
     void sendCompareAuditionRequest() override;
     bool isEditorPortConnection() const override;
     // The bulk transfers read the device number from the preferences at

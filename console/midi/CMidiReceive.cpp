@@ -28,6 +28,10 @@ namespace EditorState = ConsoleAddresses_vst_kelta_keltb::EditorState;
 namespace Online = ConsoleAddresses_vst_kelta_keltb::Online;
 
 constexpr int kChecksumError = 2;
+
+// The high address bytes of a set's header and footer dumps.
+constexpr unsigned char kSetHeaderHigh = 0x0E;
+constexpr unsigned char kSetFooterHigh = 0x0F;
 constexpr int kForcedFailure = 3;
 
 // Name dumps: 16 names of 28 bytes from byte 11.
@@ -112,14 +116,17 @@ bool CMidiReceive::preMidiReceive(int length, const unsigned char* bytes, bool c
         return false;
     if (rcvHeartBeat(length, bytes))
         return true;
-    if (CBulkDump::isBulkDump(length, bytes))
+    if (CBulkDump::isBulkDump(length, bytes)) {
         m_port.postponeBulkRequestAgain();
+        if (Address const address = CBulkDump::receivedAddress(length, bytes); address.high == kSetHeaderHigh)
+            noteHeader(address);
+    }
     if (CBulkDump::isFileDump(length, bytes) || CBulkDump::isFooter(length, bytes) ||
         CBulkDump::isSystemBulkDump(length, bytes) || CBulkDump::isFavoriteFlagDump(length, bytes)) {
         Address const address = CBulkDump::receivedAddress(length, bytes);
-        if (address.high == kEditBufferFooterAdrs.high && address.mid == kEditBufferFooterAdrs.mid)
-            return true;
-        if (countReply(address))
+        bool const editBufferFooter =
+            address.high == kEditBufferFooterAdrs.high && address.mid == kEditBufferFooterAdrs.mid;
+        if (countReply(address, !editBufferFooter))
             return m_port.requestNextBulk() >= 0;
     }
     return true;
@@ -266,12 +273,14 @@ bool CMidiReceive::sysExReceive(int length, const unsigned char* bytes)
 
 bool CMidiReceive::sysExReceive(const ReceivedMessage& message, const SenderCheck& check)
 {
+    if (CAcknowledge::isAcknowledge(message.length(), message.bytes()))
+        return rcvAcknowledge(message, check);
     if (!isValidSysEx(message.length(), message.bytes(), check))
         return true;
     if (noHandlerReads(message))
         return receiveUnhandledChange(message);
     // Each handler either takes the message (true) or leaves it to the next.
-    if (rcvIgnoreParameterChange(message) || rcvAcknowledge(message) || rcvBulkDump(message) ||
+    if (rcvIgnoreParameterChange(message) || rcvBulkDump(message) ||
         rcvModeChange(message) || rcvExtraParameterChange(message) || rcvQuickSetupParameterChange(message) ||
         rcvSystemParameterChange(message) || rcvCompare(message) || rcvTempoInternalExternal(message))
         return true;
@@ -307,27 +316,64 @@ bool CMidiReceive::rcvIgnoreParameterChange(const ReceivedMessage& message)
     return ignored;
 }
 
-bool CMidiReceive::rcvAcknowledge(const ReceivedMessage& message)
+bool CMidiReceive::rcvAcknowledge(const ReceivedMessage& message, const SenderCheck& check)
 {
-    if (!CAcknowledge::isAcknowledge(message.length(), message.bytes()))
-        return false;
-    if (countReply())
+    if (countAcknowledge(isValidSysEx(message.length(), message.bytes(), check)))
         m_port.sendNextBulk();
     return true;
 }
 
-bool CMidiReceive::countReply()
+bool CMidiReceive::countAcknowledge(bool valid)
 {
     m_port.lockMemAPI();
-    bool const complete = !m_awaitedRequest && ++m_receivedCount == m_expectedReplyNum;
+    ++m_acknowledgesTaken;
+    bool const ignored = m_acknowledgesToIgnore > 0;
+    if (ignored)
+        --m_acknowledgesToIgnore;
+    bool const complete =
+        valid && !ignored && m_awaitedAnswers.empty() && ++m_receivedCount == m_expectedReplyNum;
     m_port.unlockMemAPI();
     return complete;
 }
 
-bool CMidiReceive::countReply(const Address& dump)
+void CMidiReceive::noteArrival(const unsigned char* bytes, int length)
+{
+    if (CAcknowledge::isAcknowledge(length, bytes))
+        m_acknowledgesHeard.fetch_add(1, std::memory_order_relaxed);
+}
+
+void CMidiReceive::ignoreAcknowledgesArrived()
 {
     m_port.lockMemAPI();
-    bool const answers = !m_awaitedRequest || answersBulkRequest(*m_awaitedRequest, dump);
+    std::uint64_t const heard = m_acknowledgesHeard.load(std::memory_order_relaxed);
+    // Taken without having been noted on arrival (a caller that passes the
+    // queues by): none is pending.
+    m_acknowledgesToIgnore = heard > m_acknowledgesTaken ? heard - m_acknowledgesTaken : 0;
+    m_port.unlockMemAPI();
+}
+
+void CMidiReceive::noteHeader(const Address& header)
+{
+    m_port.lockMemAPI();
+    // The footer that would close this header's set answers the request.
+    for (AwaitedAnswer& awaited : m_awaitedAnswers)
+        if (answersBulkRequest(awaited.request, {kSetFooterHigh, header.mid, header.low}))
+            awaited.headerHeard = true;
+    m_port.unlockMemAPI();
+}
+
+bool CMidiReceive::countReply(const Address& dump, bool unasked)
+{
+    m_port.lockMemAPI();
+    bool answers = m_awaitedAnswers.empty() && unasked;
+    for (AwaitedAnswer& awaited : m_awaitedAnswers) {
+        if (awaited.answered || !answersBulkRequest(awaited.request, dump) ||
+            (awaited.request.high == kSetHeaderHigh && !awaited.headerHeard))
+            continue;
+        awaited.answered = true;
+        answers = true;
+        break;
+    }
     bool const complete = answers && ++m_receivedCount == m_expectedReplyNum;
     m_port.unlockMemAPI();
     return complete;
@@ -614,14 +660,14 @@ void CMidiReceive::setExpectedReplyNum(int n)
     m_port.lockMemAPI();
     m_expectedReplyNum = n;
     m_receivedCount = 0;
-    m_awaitedRequest.reset();
+    m_awaitedAnswers.clear();
     m_port.unlockMemAPI();
 }
 
 void CMidiReceive::awaitAnswerTo(const Address& request)
 {
     m_port.lockMemAPI();
-    m_awaitedRequest = request;
+    m_awaitedAnswers.push_back({request});
     m_port.unlockMemAPI();
 }
 

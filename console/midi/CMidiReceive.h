@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -95,10 +96,23 @@ public:
     void setReferenceTime();
     int receivedCount() const;
 
-    // Only replies that answer this bulk dump request are counted, until the
-    // next setExpectedReplyNum: a reply that comes twice, to a request sent
-    // again, counts once.
+    // Until the next setExpectedReplyNum only replies that answer a bulk
+    // dump request awaited so are counted, each request's once: a reply
+    // that comes twice, to a request sent again, counts once. A set's
+    // footer counts only after the set's header: a set whose header was
+    // lost on the way is no answer (its blocks, found only under their
+    // header, went nowhere). The edit buffer's footer (0F 30 pp), which the
+    // instrument also sends unasked, counts only as such an answer.
     void awaitAnswerTo(const Address& request);
+    // A message from the instrument arrived (the transport's thread, before
+    // it is queued): acknowledges are counted as heard.
+    void noteArrival(const unsigned char* bytes, int length);
+    // Before a transmitting step's dumps go out (again), under the memory
+    // API's mutex: the acknowledges that have arrived and the main thread
+    // has not yet taken answer no dump of the step. They
+    // answered what went before, or are copies of one that a lossy link
+    // repeated; counted, they would end the step before its own answer.
+    void ignoreAcknowledgesArrived();
 
 public slots:
     void setExpectedReplyNum(int n);
@@ -129,7 +143,9 @@ private:
     void announce(ReceivedChanges changes);
     // The handler chain reads the message parsed once (ReceivedMessage).
     bool rcvIgnoreParameterChange(const ReceivedMessage& message);
-    bool rcvAcknowledge(const ReceivedMessage& message);
+    // Takes every acknowledge, valid or not, so that those taken keep count
+    // with those heard.
+    bool rcvAcknowledge(const ReceivedMessage& message, const SenderCheck& check);
     bool rcvBulkDump(const ReceivedMessage& message);
     bool rcvUserNameDump(const ReceivedMessage& message, const Address& address);
     bool rcvModeChange(const ReceivedMessage& message);
@@ -149,9 +165,12 @@ private:
 
     // Under the memory API's mutex: one more counted reply; true when it
     // completes the batch. A dump that does not answer the awaited request
-    // is not counted.
-    bool countReply();
-    bool countReply(const Address& dump);
+    // is not counted, nor an acknowledge to be ignored or not `valid`.
+    bool countAcknowledge(bool valid);
+    // `unasked`: whether the dump counts when no request is awaited.
+    bool countReply(const Address& dump, bool unasked = true);
+    // Under the memory API's mutex: notes the header of the awaited set.
+    void noteHeader(const Address& header);
     bool requestBulk(int bulkType, bool& pending);
     bool referenceTimeIsRecent() const;
     void sendModeRequestOnce();
@@ -159,12 +178,24 @@ private:
     void setEditorState(short param, int value);
 
     ReceivePort& m_port;
+    // The acknowledges that arrived (counted as they are queued), those the
+    // main thread took, and
+    // of those still to be taken the ones that answer no dump of the
+    // current step. The last two under the memory API's mutex.
+    std::atomic<std::uint64_t> m_acknowledgesHeard{0};
+    std::uint64_t m_acknowledgesTaken = 0;
+    std::uint64_t m_acknowledgesToIgnore = 0;
     // -1 until the first request: unsolicited replies trigger nothing.
     int m_expectedReplyNum = -1;
     int m_receivedCount = 0;
-    // The bulk dump request whose answer is awaited; none while
-    // acknowledges are counted or the awaited request is not known.
-    std::optional<Address> m_awaitedRequest;
+    // The bulk dump requests whose answers are awaited; none while
+    // acknowledges are counted or the awaited requests are not known.
+    struct AwaitedAnswer {
+        Address request;
+        bool headerHeard = false;
+        bool answered = false;
+    };
+    std::vector<AwaitedAnswer> m_awaitedAnswers;
     using Clock = std::chrono::steady_clock;
     // Clock::time_point's count, kNoReference until the first queue ended;
     // read by the main receive thread while another thread may set it.

@@ -197,22 +197,35 @@ std::uint64_t CMidiReceiveThreadSuper::droppedCount() const
 
 void CMidiReceiveThreadSuper::allProcess()
 {
-    if (QThread::currentThread() == this)
+    if (!beginDrain())
         return;
+    std::unique_lock lock(m_queueMutex);
+    while (m_drainRequested.load(std::memory_order_relaxed) && !m_stop.load(std::memory_order_relaxed))
+        m_drained.wait(lock);
+}
+
+bool CMidiReceiveThreadSuper::beginDrain()
+{
+    if (QThread::currentThread() == this)
+        return false;
     std::unique_lock lock(m_queueMutex);
     // A thread that enqueue has just started counts as running; one with
     // messages queued must be drained even between two of them (not busy).
     // The queue is asked before the thread: one that took the last
     // messages was busy before it took them.
     if (m_stop.load(std::memory_order_relaxed) || (!isRunning() && m_queue.empty()))
-        return;
+        return false;
     if (m_queue.empty() && !m_busy.load())
-        return;
+        return false;
     m_drainClock.start();
     m_drainRequested.store(true);
     signalWakeLocked();
-    while (m_drainRequested.load(std::memory_order_relaxed) && !m_stop.load(std::memory_order_relaxed))
-        m_drained.wait(lock);
+    return true;
+}
+
+bool CMidiReceiveThreadSuper::isDraining() const
+{
+    return m_drainRequested.load(std::memory_order_acquire) && !m_stop.load(std::memory_order_acquire);
 }
 
 } // namespace J7REditorMidi_vst_kelta_keltb

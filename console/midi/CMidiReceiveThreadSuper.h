@@ -99,6 +99,12 @@ public:
     // does not run, nothing is queued and it is idle, or when called on the
     // thread.
     void allProcess();
+    // Starts what allProcess() waits for without waiting: false when there
+    // is nothing to drain (allProcess() would return at once), else true
+    // and isDraining() tells when the drain is over. A drain that another
+    // caller started is the same drain.
+    bool beginDrain();
+    bool isDraining() const;
 
 protected:
     virtual bool isNeededEnqueueData(const unsigned char* bytes, int length) = 0;

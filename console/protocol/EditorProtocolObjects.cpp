@@ -113,6 +113,28 @@ void EditorProtocolObjects::ReceiveThreads::processAllReceived()
         m_receive->allProcess();
 }
 
+void EditorProtocolObjects::ReceiveThreads::beginProcessAllReceived()
+{
+    std::shared_lock lock(m_lock);
+    std::lock_guard drain(m_drainMutex);
+    m_drain = Drain::None;
+    if (m_preReceive != nullptr && m_preReceive->beginDrain())
+        m_drain = Drain::PreReceive;
+    else if (m_receive != nullptr && m_receive->beginDrain())
+        m_drain = Drain::Receive;
+}
+
+bool EditorProtocolObjects::ReceiveThreads::isAllReceivedProcessed()
+{
+    std::shared_lock lock(m_lock);
+    std::lock_guard drain(m_drainMutex);
+    if (m_drain == Drain::PreReceive && (m_preReceive == nullptr || !m_preReceive->isDraining()))
+        m_drain = m_receive != nullptr && m_receive->beginDrain() ? Drain::Receive : Drain::None;
+    if (m_drain == Drain::Receive && (m_receive == nullptr || !m_receive->isDraining()))
+        m_drain = Drain::None;
+    return m_drain == Drain::None;
+}
+
 // --- Ports -------------------------------------------------------------------------
 
 void EditorProtocolObjects::releaseMidiPort()
@@ -176,7 +198,11 @@ void EditorProtocolObjects::enqueueReceive(const unsigned char* data, int length
 
 bool EditorProtocolObjects::enqueueFromInstrument(const unsigned char* data, int length)
 {
-    return m_dispatcher.get() != nullptr && m_threads.enqueueFromInstrument(data, length);
+    CMidiReceive* dispatcher = m_dispatcher.get();
+    if (dispatcher == nullptr)
+        return false;
+    dispatcher->noteArrival(data, length);
+    return m_threads.enqueueFromInstrument(data, length);
 }
 
 void EditorProtocolObjects::expectModeChangeEcho()
@@ -191,6 +217,12 @@ void EditorProtocolObjects::setExpectedReplyCount(int count)
         dispatcher->setExpectedReplyNum(count);
 }
 
+void EditorProtocolObjects::stepGoesOut()
+{
+    if (CMidiReceive* dispatcher = m_dispatcher.get())
+        dispatcher->ignoreAcknowledgesArrived();
+}
+
 void EditorProtocolObjects::awaitAnswerTo(const J7REditorMidi_vst_kelta_keltb::Address& request)
 {
     if (CMidiReceive* dispatcher = m_dispatcher.get())
@@ -200,6 +232,16 @@ void EditorProtocolObjects::awaitAnswerTo(const J7REditorMidi_vst_kelta_keltb::A
 void EditorProtocolObjects::processAllReceived()
 {
     m_threads.processAllReceived();
+}
+
+void EditorProtocolObjects::beginProcessAllReceived()
+{
+    m_threads.beginProcessAllReceived();
+}
+
+bool EditorProtocolObjects::isAllReceivedProcessed()
+{
+    return m_threads.isAllReceivedProcessed();
 }
 
 // --- Synchronisation ------------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <shared_mutex>
 
 namespace J7REditorMidi_vst_kelta_keltb {
@@ -83,8 +84,11 @@ public:
     bool enqueueFromInstrument(const unsigned char* data, int length) override;
     void expectModeChangeEcho() override;
     void setExpectedReplyCount(int count) override;
+    void stepGoesOut() override;
     void awaitAnswerTo(const J7REditorMidi_vst_kelta_keltb::Address& request) override;
     void processAllReceived() override;
+    void beginProcessAllReceived() override;
+    bool isAllReceivedProcessed() override;
 
     // --- Ports (made with this object when the port offers their host) ---
     Console_vst_kelta_keltb::EditorPorts* ports() const override { return m_ports.get(); }
@@ -147,6 +151,11 @@ private:
         bool enqueueFromInstrument(const unsigned char* data, int length);
         // The pre-receive thread's drain, then the receive thread's.
         void processAllReceived();
+        // The same drains without waiting: the receive thread's begins once
+        // the pre-receive thread's is over, which isAllReceivedProcessed()
+        // looks at each time it is asked, until it tells that both are.
+        void beginProcessAllReceived();
+        bool isAllReceivedProcessed();
 
     private:
         // On a cache line of its own: every enqueue takes it, and what other
@@ -155,6 +164,10 @@ private:
         std::unique_ptr<J7REditorMidi_vst_kelta_keltb::CMidiReceiveThread> m_receive;
         std::unique_ptr<J7REditorMidi_vst_kelta_keltb::CPreMidiReceiveThread> m_preReceive;
         bool m_stopped = false;
+        // Which drain of beginProcessAllReceived() runs (under m_drainMutex).
+        enum class Drain { None, PreReceive, Receive };
+        std::mutex m_drainMutex;
+        Drain m_drain = Drain::None;
     };
 
     // Stops the synchronous bulk sender's thread (joined). That thread may

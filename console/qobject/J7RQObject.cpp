@@ -207,7 +207,7 @@ void J7RQObject_vst_kelta_keltb::bulkTimeOut()
 void J7RQObject_vst_kelta_keltb::bulkRetryTimeOut()
 {
     // The bulk watch keeps running from the step: it still bounds the transfer.
-    if (m_host.requestBulkAgain())
+    if (m_host.repeatBulkStep())
         m_bulkRetryTimer->startTimer();
 }
 

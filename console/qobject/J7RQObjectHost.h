@@ -27,9 +27,9 @@ public:
     virtual bool isSyncReady() const = 0;
     // A bulk error: the transfer is aborted and ends (any thread).
     virtual void emitBulkError(int error) const = 0;
-    // The bulk request awaiting its answer goes out again (any thread);
-    // false when none awaits one or it went out often enough.
-    virtual bool requestBulkAgain() = 0;
+    // The bulk step awaiting its answer goes out again (any thread); false
+    // when none awaits one or it went out often enough.
+    virtual bool repeatBulkStep() = 0;
     // The undo grouping interval ran out: the next key or wheel event starts a new record.
     virtual void newUndoAction() = 0;
     // The event filter of the bound widgets (undo snapshots, Ctrl-click

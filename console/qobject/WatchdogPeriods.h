@@ -3,10 +3,10 @@
 // The periods of the Qt object's watchdogs: the heartbeat watch takes
 // the editor offline at the second period without a heartbeat, the bulk
 // watch reports a bulk error at the end of the first full period without
-// a restart. A bulk request whose answer has not begun to arrive within
-// the retry period (no bulk dump for that long) is sent again, a few times
-// (BulkTransfer::kRequestsAgain) while the bulk watch runs, so a lost
-// message costs a period, not the transfer. The active-sense probe asks
+// a restart. A bulk step whose answer has not begun to arrive within the
+// retry period (no bulk dump, or no acknowledge, for that long) goes out
+// again, a few times (CJ7RBulkAssistant::kStepRepeats) while the bulk
+// watch runs, so a lost message costs a period, not the transfer. The active-sense probe asks
 // the instrument for an answer every probe period. The port rescan runs
 // this long after another instance gave its ports up.
 struct WatchdogPeriods_vst_kelta_keltb {

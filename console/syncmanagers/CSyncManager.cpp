@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <utility>
 
 namespace J7REditorMidi_vst_kelta_keltb {
 
@@ -19,7 +20,9 @@ constexpr auto kUnsetDirection = static_cast<SyncDirection>(2);
 } // namespace
 
 CSyncManager::CSyncManager(SyncPort& port, QObject* parent)
-    : QObject(parent), m_port(port), m_paramSender(new CSyncParamSender(port, this))
+    : QObject(parent), m_port(port), m_paramSender(new CSyncParamSender(port, this)),
+      m_afterDrain(
+          *this, [this] { m_port.beginAllReceivedProcess(); }, [this] { return m_port.isAllReceivedProcessed(); })
 {
     m_directions.fill(kUnsetDirection);
     for (const SyncFeatureRow& row : syncFeatureTable())
@@ -169,6 +172,8 @@ bool CSyncManager::syncNextFeature()
 
 void CSyncManager::progressed(int percent)
 {
+    if (heldForDrain([this, percent] { progressed(percent); }))
+        return;
     if (!m_running || !m_port.isTransferRunning() || m_totalWeight < 1)
         return;
     const int w = getWeight(m_currentFeature);
@@ -182,18 +187,20 @@ void CSyncManager::progressed(int percent)
         emit syncProgress(std::min(overall, 99));
         m_lastPercent = overall;
     }
-    if (overall >= 100) {
-        m_port.allReceivedBulkProcess();
-        abort();
-    } else if (percent >= 100) {
-        m_port.allReceivedBulkProcess();
-        syncNextFeature();
-    }
+    if (overall >= 100)
+        m_afterDrain.then([this] { abort(); });
+    else if (percent >= 100)
+        m_afterDrain.then([this] { syncNextFeature(); });
+}
+
+bool CSyncManager::heldForDrain(std::function<void()> call)
+{
+    return m_afterDrain.held(std::move(call));
 }
 
 void CSyncManager::abort()
 {
-    if (postedToOwnThread([this] { abort(); }))
+    if (postedToOwnThread([this] { abort(); }) || heldForDrain([this] { abort(); }))
         return;
     // With no run under way the flag and the bulk engine may be another transfer's.
     if (!m_running)
@@ -207,7 +214,7 @@ void CSyncManager::abort()
 
 void CSyncManager::endSyncAbort(bool ok)
 {
-    if (postedToOwnThread([this, ok] { endSyncAbort(ok); }))
+    if (postedToOwnThread([this, ok] { endSyncAbort(ok); }) || heldForDrain([this, ok] { endSyncAbort(ok); }))
         return;
     if (!m_running || (ok && m_lastPercent < 100))
         return;
@@ -225,7 +232,8 @@ void CSyncManager::endSyncAbort(bool ok)
 
 void CSyncManager::errorOccured(Bulk_vst_kelta_keltb::Error error)
 {
-    if (postedToOwnThread([this, error] { errorOccured(error); }))
+    if (postedToOwnThread([this, error] { errorOccured(error); }) ||
+        heldForDrain([this, error] { errorOccured(error); }))
         return;
     // A late error after the run ended, or one of another transfer, changes nothing.
     if (!m_running || !m_port.isTransferRunning())

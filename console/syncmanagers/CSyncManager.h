@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/bulk/AfterDrain.h"
 #include "console/midi/Address.h"
 #include "console/midi/BulkType.h"
 #include "console/midi/SyncDirection.h"
@@ -34,6 +35,14 @@ class SyncPort;
 // Lives on the GUI thread. errorOccured, endSyncAbort and abort called on
 // another thread re-post themselves to it; progress from the parameter
 // sender arrives queued.
+//
+// A step that reached 100 goes on (to the next step, or to the run's end)
+// once the receive queue is worked off and quiet, which takes half a
+// second after the instrument's last message: the GUI thread does not wait
+// for it (AfterDrain), and what the manager is told
+// meanwhile (progress, errors, the bulk's end, an abort) is kept and runs
+// after the step has gone on, in the order it came, as it would have had
+// the thread waited.
 class CONSOLE_EXPORT CSyncManager : public QObject, public ISyncManager {
     Q_OBJECT
 public:
@@ -121,6 +130,8 @@ private:
     // sees what the calling thread did before (a run taken on the host's
     // thread, for one).
     bool postedToOwnThread(const std::function<void()>& call);
+    // While the drain after a step is awaited: keeps the call for after it (true).
+    bool heldForDrain(std::function<void()> call);
 
     std::list<SyncFeature> m_features;
     int m_lastPercent = 0;
@@ -137,6 +148,7 @@ private:
     // The document was edited when the run took the flag.
     bool m_documentEditedBefore = false;
     ConsoleSync_vst_kelta_keltb::PostedHandOver m_handOver;
+    ConsoleBulk_vst_kelta_keltb::AfterDrain m_afterDrain;
 };
 
 } // namespace J7REditorMidi_vst_kelta_keltb

@@ -44,6 +44,10 @@ public:
     virtual void abortBulk() = 0;
     // Returns once the main receive queue is worked off.
     virtual void allReceivedBulkProcess() = 0;
+    // The same, begun without waiting; asked again until it tells that the
+    // queue is worked off (on the GUI thread, which must not wait for it).
+    virtual void beginAllReceivedProcess() = 0;
+    virtual bool isAllReceivedProcessed() = 0;
     virtual void sendCompareAuditionRequest() = 0;
     virtual bool isEditorPortConnection() const = 0;
     // The instrument assistant's device number.

@@ -33,7 +33,10 @@ constexpr int kBulkStartDelayMs = 10;
 CUserVoiceSendBulk::CUserVoiceSendBulk(J7RIMemAPI_vst_kelta_keltb* memapi)
     : m_memapi(memapi), m_echoes(std::make_shared<UserVoiceEchoWait>([this] {
           QMetaObject::invokeMethod(this, &CUserVoiceSendBulk::sendBulkStart, Qt::QueuedConnection);
-      }))
+      })),
+      m_afterDrain(
+          *this, [this] { m_memapi->MAPI_beginAllReceivedProcess(); },
+          [this] { return m_memapi->MAPI_isAllReceivedProcessed(); })
 {
     if (QCoreApplication* application = QCoreApplication::instance();
         application != nullptr && thread() != application->thread())
@@ -140,7 +143,7 @@ void CUserVoiceSendBulk::sendOwnBulk()
 
 void CUserVoiceSendBulk::startWaitBulk()
 {
-    if (m_memapi == nullptr)
+    if (m_memapi == nullptr || m_afterDrain.held([this] { startWaitBulk(); }))
         return;
     disconnect(m_bulkEndToStart);
     m_bulkEndToStart = {};
@@ -158,8 +161,7 @@ void CUserVoiceSendBulk::bulkEndSlots(bool)
     m_bulkStarted = false;
     disconnect(m_bulkEndToOwnEnd);
     m_bulkEndToOwnEnd = {};
-    m_memapi->MAPI_allReceivedBulkProcess();
-    m_memapi->MAPI_resetSyncReadyFlag();
+    m_afterDrain.then([this] { m_memapi->MAPI_resetSyncReadyFlag(); });
 }
 
 } // namespace VstServer_vst_kelta_keltb

@@ -2,6 +2,8 @@
 
 #include "vst/vstserver/UserVoiceEchoWait.h"
 
+#include "console/bulk/AfterDrain.h"
+
 #include "vstserver_export.h"
 
 #include <QMetaObject>
@@ -71,6 +73,8 @@ private:
     QMetaObject::Connection m_bulkEndToOwnEnd;
     // GUI thread only: set when the sender starts a bulk, cleared when its own ends.
     bool m_bulkStarted = false;
+    // The end of its own bulk releases the flag once the receive queue is worked off.
+    ConsoleBulk_vst_kelta_keltb::AfterDrain m_afterDrain;
 };
 
 } // namespace VstServer_vst_kelta_keltb

@@ -13,7 +13,17 @@ WindowScreens::WindowScreens(ScreenHost& host, QObject& filter, QPointer<QLabel>
     : m_host(host), m_block(filter), m_lock(host, m_block, Screens::ScreenLockColor, Screens::LockPicture),
       m_job(host, m_block, Screens::ScreenLockColor, Screens::JobPicture),
       m_wait(host, m_block, Screens::PleaseWaitColor, Screens::PleaseWaitPicture),
-      m_sync(host, filter, syncLabel, initialErrorLabel)
+      m_sync(host, filter, syncLabel, initialErrorLabel),
+      m_afterDrain(
+          *this,
+          [this] {
+              if (J7RIMemAPI_vst_kelta_keltb* memapi = m_host.memapi())
+                  memapi->MAPI_beginAllReceivedProcess();
+          },
+          [this] {
+              J7RIMemAPI_vst_kelta_keltb* memapi = m_host.memapi();
+              return memapi == nullptr || memapi->MAPI_isAllReceivedProcessed();
+          })
 {
 }
 
@@ -47,6 +57,8 @@ void WindowScreens::selfJob(bool job)
 
 void WindowScreens::waitBulk(bool on, bool sync)
 {
+    if (m_afterDrain.held([this, on, sync] { waitBulk(on, sync); }))
+        return;
     if (!m_wait.take(on))
         return;
     J7RIMemAPI_vst_kelta_keltb* memapi = m_host.memapi();
@@ -62,11 +74,14 @@ void WindowScreens::waitBulk(bool on, bool sync)
         m_wait.apply(true);
         return;
     }
-    memapi->MAPI_allReceivedBulkProcess();
-    if (sync)
-        memapi->MAPI_resetSyncReadyFlag();
-    m_wait.apply(false);
-    memapi->MAPI_stopRecieveNoteOn(false);
+    m_afterDrain.then([this, sync] {
+        J7RIMemAPI_vst_kelta_keltb* memapi = m_host.memapi();
+        if (memapi != nullptr && sync)
+            memapi->MAPI_resetSyncReadyFlag();
+        m_wait.apply(false);
+        if (memapi != nullptr)
+            memapi->MAPI_stopRecieveNoteOn(false);
+    });
 }
 
 void WindowScreens::endAll()

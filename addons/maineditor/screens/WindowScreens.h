@@ -4,6 +4,8 @@
 #include "addons/maineditor/screens/EditorWindowBlock.h"
 #include "addons/maineditor/screens/SyncScreens.h"
 
+#include "console/bulk/AfterDrain.h"
+
 #include <QLabel>
 #include <QObject>
 #include <QPointer>
@@ -49,6 +51,8 @@ public slots:
     void selfLock(bool lock);
     void selfJob(bool job);
     // The wait screen; sync also takes and gives back the sync-ready flag.
+    // Its end goes once the receive queue is worked off, without the GUI
+    // thread waiting for it; a wait told meanwhile follows then.
     void waitBulk(bool on = false, bool sync = true);
 
 private:
@@ -58,6 +62,7 @@ private:
     CoverScreen m_job;
     CoverScreen m_wait;
     SyncScreens m_sync;
+    ConsoleBulk_vst_kelta_keltb::AfterDrain m_afterDrain;
 };
 
 } // namespace MainEditor_vst_kelta_keltb

@@ -61,7 +61,17 @@ bool currentMovable(int mode)
 
 } // namespace
 
-BulkDialog::BulkDialog(QWidget* parent) : SyncDialogFrame(parent)
+BulkDialog::BulkDialog(QWidget* parent)
+    : SyncDialogFrame(parent), m_afterDrain(
+                                   *this,
+                                   [this] {
+                                       if (J7RIMemAPI_vst_kelta_keltb* editor = memapi())
+                                           editor->MAPI_beginAllReceivedProcess();
+                                   },
+                                   [this] {
+                                       J7RIMemAPI_vst_kelta_keltb* editor = memapi();
+                                       return editor == nullptr || editor->MAPI_isAllReceivedProcessed();
+                                   })
 {
     setupUi();
     NS_Utilities_vst_kelta_keltb::adjustFont(this);
@@ -377,8 +387,7 @@ void BulkDialog::endSync(int percent)
     m_bar->setPercent(percent);
     m_state = StateDone;
     updateGUI();
-    memapi()->MAPI_allReceivedBulkProcess();
-    QTimer::singleShot(CloseDelayMs, this, &QWidget::close);
+    m_afterDrain.then([this] { QTimer::singleShot(CloseDelayMs, this, &QWidget::close); });
 }
 
 void BulkDialog::closeEvent(QCloseEvent* event)

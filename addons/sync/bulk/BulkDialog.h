@@ -13,6 +13,7 @@
 
 #include "addons/sync/wrapper/SyncDialogFrame.h"
 
+#include "console/bulk/AfterDrain.h"
 #include "console/midi/BulkType.h"
 #include "console/midi/SyncDirection.h"
 #include "console/syncmanagers/SyncFeatures.h"
@@ -135,6 +136,8 @@ private:
     MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb* m_hardwareModeNotifier = nullptr;
     int m_online = 0;
     int m_hardwareMode = 0;
+    // A complete run closes the dialog once the receive queue is worked off.
+    ConsoleBulk_vst_kelta_keltb::AfterDrain m_afterDrain;
 };
 
 } // namespace SyncInit_vst_kelta_keltb

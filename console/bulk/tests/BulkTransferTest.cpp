@@ -22,17 +22,21 @@ public:
     void setExpectedReplyCount(int count) override
     {
         expected = count;
-        awaited.reset();
+        awaited.clear();
     }
-    void awaitAnswerTo(const J7REditorMidi_vst_kelta_keltb::Address& request) override { awaited = request; }
+    void awaitAnswerTo(const J7REditorMidi_vst_kelta_keltb::Address& request) override { awaited.push_back(request); }
     void processAllReceived() override { ++processed; }
+    void stepGoesOut() override { ++steps; }
+    void beginProcessAllReceived() override { ++processed; }
+    bool isAllReceivedProcessed() override { return true; }
     int startSynchronousBulkSend() override { return 7; }
     void bulkEnded(bool) override {}
 
     bool dispatcher = true;
     int expected = 0;
-    std::optional<J7REditorMidi_vst_kelta_keltb::Address> awaited;
+    std::vector<J7REditorMidi_vst_kelta_keltb::Address> awaited;
     int processed = 0;
+    int steps = 0;
 };
 
 // The memory API as the bulk operations see it: its stack, preferences,
@@ -80,17 +84,22 @@ TEST_F(BulkTransferTest, TheMultiIsRequestedBlockByBlockWithItsProgress)
     EXPECT_EQ(output.written, std::vector<Bytes>{bulkRequest({0x0E, 0x5F, 0x00})});
     EXPECT_TRUE(host.timerRunning);
     EXPECT_EQ(host.protocol.expected, 1);
-    EXPECT_EQ(host.protocol.awaited, (J7REditorMidi_vst_kelta_keltb::Address{0x0E, 0x5F, 0x00}));
+    EXPECT_EQ(host.protocol.awaited,
+              (std::vector<J7REditorMidi_vst_kelta_keltb::Address>{{0x0E, 0x5F, 0x00}}));
 
     output.written.clear();
     ASSERT_EQ(transfer.requestNextBulk(), 0);
     EXPECT_EQ(output.written.size(), 17u);
-    // The step waits for the answer to its last request; sent again, all
-    // seventeen go out once more, at most three times.
-    EXPECT_EQ(host.protocol.awaited, (J7REditorMidi_vst_kelta_keltb::Address{0x0E, 0x31, 0x00}));
+    // The step waits for the answer to each of its requests, the part
+    // voices' and the mixing voice's after them; sent again, all seventeen
+    // go out once more, at most three times.
+    EXPECT_EQ(host.protocol.expected, 17);
+    ASSERT_EQ(host.protocol.awaited.size(), 17u);
+    EXPECT_EQ(host.protocol.awaited.front(), (J7REditorMidi_vst_kelta_keltb::Address{0x0E, 0x30, 0x00}));
+    EXPECT_EQ(host.protocol.awaited.back(), (J7REditorMidi_vst_kelta_keltb::Address{0x0E, 0x31, 0x00}));
     for (int again = 0; again < 3; ++again)
-        EXPECT_EQ(transfer.requestAgain(), 0);
-    EXPECT_EQ(transfer.requestAgain(), 1);
+        EXPECT_EQ(transfer.repeatStep(), 0);
+    EXPECT_EQ(transfer.repeatStep(), 1);
     EXPECT_EQ(output.written.size(), 4 * 17u);
     output.written.resize(17);
     ASSERT_EQ(transfer.requestNextBulk(), 0);
@@ -123,13 +132,28 @@ TEST_F(BulkTransferTest, SendingStepsUntilTheListIsUsedUp)
     host.device = 2;
     ASSERT_EQ(transfer.prepareBulk(Bulk_vst_kelta_keltb::kCurrentVoice), 0);
     EXPECT_EQ(transfer.sendNextBulk(), 0);
-    // Acknowledges do not tell which dumps they answer: any one counts, and
-    // what was sent never goes again.
-    EXPECT_FALSE(host.protocol.awaited);
-    std::size_t const sent = output.written.size();
-    EXPECT_EQ(transfer.requestAgain(), 1);
-    EXPECT_EQ(output.written.size(), sent);
+    // Acknowledges do not tell which dumps they answer: any one that
+    // arrives after the step went out counts.
+    EXPECT_TRUE(host.protocol.awaited.empty());
+    EXPECT_EQ(host.protocol.steps, 1);
+    // Unanswered, the step goes out again as it went, at most three times,
+    // each time setting aside the acknowledges that came before.
+    std::vector<Bytes> const step = output.written;
+    ASSERT_FALSE(step.empty());
+    for (int again = 0; again < 3; ++again) {
+        EXPECT_EQ(transfer.repeatStep(), 0);
+        EXPECT_EQ(host.protocol.steps, 2 + again);
+    }
+    EXPECT_EQ(transfer.repeatStep(), 1);
+    ASSERT_EQ(output.written.size(), 4 * step.size());
+    for (std::size_t i = 0; i < output.written.size(); ++i)
+        EXPECT_EQ(output.written[i], step[i % step.size()]) << i;
+    output.written = step;
+    // The store to flash ends the list, and goes again as well.
     EXPECT_EQ(transfer.sendNextBulk(), 0);
+    EXPECT_EQ(transfer.repeatStep(), 0);
+    EXPECT_EQ(output.written.end()[-1], output.written.end()[-2]);
+    output.written.pop_back();
     EXPECT_EQ(output.written.back()[2], 0x02);
     EXPECT_EQ(output.written.back().size(), 13u);
     EXPECT_EQ(transfer.sendNextBulk(), 1);

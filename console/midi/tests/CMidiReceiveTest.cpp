@@ -132,6 +132,52 @@ TEST_F(CMidiReceiveTest, RepliesTriggerTheNextBatchExactlyWhenTheCountIsReached)
     EXPECT_TRUE(port.saw("requestNextBulk"));
 }
 
+// Acknowledges that arrived before a transmitting step went out answer
+// none of its dumps, however late the main thread takes them: copies a lossy link repeated, or the answer to the step's earlier
+// sending. Only those heard after it end the step, one per step.
+TEST_F(CMidiReceiveTest, AnAcknowledgeHeardBeforeAStepWentOutDoesNotEndIt)
+{
+    const std::vector<unsigned char> ack = {0xF0, 0x7D, 0x60, 0x02, 0xF7};
+    const std::vector<unsigned char> otherDevice = {0xF0, 0x7D, 0x65, 0x02, 0xF7};
+    const auto steps = [this] {
+        const auto events = port.events();
+        return std::count(events.begin(), events.end(), "sendNextBulk");
+    };
+    struct Case {
+        const char* what;
+        int heardBefore;       // arrived before the step went out
+        bool invalidBefore;    // those for another device
+        int heardAfter;        // arrived after the step went out
+        long steps;            // next steps triggered
+    };
+    const Case cases[] = {
+        {"an answer of its own", 0, false, 1, 1},
+        {"a copy repeated on the way", 1, false, 0, 0},
+        {"a copy, then its own answer", 1, false, 1, 1},
+        {"three copies, then its own answer", 3, false, 1, 1},
+        {"another device's, then its own answer", 1, true, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const long before = steps();
+        const auto arrive = [this](const std::vector<unsigned char>& m) {
+            dispatcher.noteArrival(m.data(), int(m.size()));
+            pre(m);
+        };
+        for (int i = 0; i < c.heardBefore; ++i)
+            arrive(c.invalidBefore ? otherDevice : ack);
+        dispatcher.ignoreAcknowledgesArrived();
+        dispatcher.setExpectedReplyNum(1);
+        for (int i = 0; i < c.heardBefore; ++i)
+            main(c.invalidBefore ? otherDevice : ack);
+        for (int i = 0; i < c.heardAfter; ++i) {
+            arrive(ack);
+            main(ack);
+        }
+        EXPECT_EQ(steps() - before, c.steps);
+    }
+}
+
 // A step that awaits the answer to one request counts only that answer: a
 // reply to an earlier request (one asked for again and answered twice)
 // leaves the count as it is.
@@ -140,17 +186,25 @@ TEST_F(CMidiReceiveTest, AnAwaitedRequestIsEndedOnlyByItsOwnAnswer)
     struct Case {
         const char* what;
         Address request;
+        // The set's header heard before the dump, if any.
+        std::optional<Address> header;
         Address dump;
         bool counted;
     };
     const Case cases[] = {
-        {"a voice's set ends with its footer", {0x0E, 0x0A, 0x05}, {0x0F, 0x0A, 0x05}, true},
-        {"the footer of another voice", {0x0E, 0x0A, 0x05}, {0x0F, 0x0A, 0x04}, false},
-        {"the footer of the voice 64 places on", {0x0E, 0x0A, 0x05}, {0x0F, 0x0A, 0x45}, false},
-        {"a part without mixing voice answers with the removal pair", {0x0E, 0x31, 0x02}, {0x0F, 0x31, 0x42}, true},
-        {"a system block answers with itself", kSystemMasterEQAdrs, kSystemMasterEQAdrs, true},
-        {"another system block", kSystemMasterEQAdrs, {0x00, 0x21, 0x00}, false},
-        {"favourite flags answer with themselves", {0x71, 0x0A, 0x00}, {0x71, 0x0A, 0x00}, true},
+        {"a voice's set ends with its footer", {0x0E, 0x0A, 0x05}, Address{0x0E, 0x0A, 0x05}, {0x0F, 0x0A, 0x05}, true},
+        {"a voice's footer whose header was lost", {0x0E, 0x0A, 0x05}, std::nullopt, {0x0F, 0x0A, 0x05}, false},
+        {"a voice's footer after another voice's header", {0x0E, 0x0A, 0x05}, Address{0x0E, 0x0A, 0x04},
+         {0x0F, 0x0A, 0x05}, false},
+        {"the footer of another voice", {0x0E, 0x0A, 0x05}, Address{0x0E, 0x0A, 0x04}, {0x0F, 0x0A, 0x04}, false},
+        {"the footer of the voice 64 places on", {0x0E, 0x0A, 0x05}, Address{0x0E, 0x0A, 0x45}, {0x0F, 0x0A, 0x45},
+         false},
+        {"a part without mixing voice answers with the removal pair", {0x0E, 0x31, 0x02}, Address{0x0E, 0x31, 0x42},
+         {0x0F, 0x31, 0x42}, true},
+        {"a removal pair whose header was lost", {0x0E, 0x31, 0x02}, std::nullopt, {0x0F, 0x31, 0x42}, false},
+        {"a system block answers with itself", kSystemMasterEQAdrs, std::nullopt, kSystemMasterEQAdrs, true},
+        {"another system block", kSystemMasterEQAdrs, std::nullopt, {0x00, 0x21, 0x00}, false},
+        {"favourite flags answer with themselves", {0x71, 0x0A, 0x00}, std::nullopt, {0x71, 0x0A, 0x00}, true},
     };
     const auto nextSteps = [this] {
         const auto events = port.events();
@@ -161,6 +215,8 @@ TEST_F(CMidiReceiveTest, AnAwaitedRequestIsEndedOnlyByItsOwnAnswer)
         const auto before = nextSteps();
         dispatcher.setExpectedReplyNum(1);
         dispatcher.awaitAnswerTo(c.request);
+        if (c.header)
+            pre(bulkDump(*c.header, {}));
         // A footer carries no data.
         pre(bulkDump(c.dump, c.dump.high == 0x0F ? std::vector<unsigned char>{} : std::vector<unsigned char>{0}));
         EXPECT_EQ(nextSteps() - before, c.counted ? 1 : 0);
@@ -174,6 +230,34 @@ TEST_F(CMidiReceiveTest, AnAwaitedRequestIsEndedOnlyByItsOwnAnswer)
         main(bulkDump({0x70, 0x20, block}, names));
         EXPECT_EQ(nextSteps() - before, block == 0x05 ? 1 : 0) << int(block);
     }
+}
+
+// A step of several requests (a multi's part voices and a mixing voice)
+// ends when each of them was answered, whatever the order, each answer
+// counted once: a part voice's answer lost on the way keeps the step open.
+TEST_F(CMidiReceiveTest, AStepOfSeveralRequestsEndsOnlyWhenEachIsAnswered)
+{
+    const Address partVoice1{0x0E, 0x30, 0x00};
+    const Address partVoice2{0x0E, 0x30, 0x01};
+    const Address mixingVoice{0x0E, 0x31, 0x00};
+    const auto answer = [this](const Address& set) {
+        pre(bulkDump(set, {}));
+        pre(bulkDump({0x0F, set.mid, set.low}, {}));
+    };
+    const auto nextSteps = [this] {
+        const auto events = port.events();
+        return std::count(events.begin(), events.end(), "requestNextBulk");
+    };
+    dispatcher.setExpectedReplyNum(3);
+    for (const Address& request : {partVoice1, partVoice2, mixingVoice})
+        dispatcher.awaitAnswerTo(request);
+    answer(mixingVoice);
+    answer(partVoice1);
+    answer(partVoice1);
+    answer(mixingVoice);
+    EXPECT_EQ(nextSteps(), 0) << "part 2's voice is still awaited";
+    answer(partVoice2);
+    EXPECT_EQ(nextSteps(), 1);
 }
 
 TEST_F(CMidiReceiveTest, NameDumpsNameSixteenContentsFromTheirIndex)

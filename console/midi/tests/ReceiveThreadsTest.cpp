@@ -206,6 +206,34 @@ TEST_F(ReceiveThreadsTest, AllProcessWaitsForTheQueueAndHalfASecondOfQuiet)
     EXPECT_LT(idle.elapsed(), CMidiReceiveThreadSuper::kDrainQuietMs);
 }
 
+// The drain begun without waiting ends as allProcess() would: once the
+// queue is worked off and no system-exclusive message came for the quiet
+// time; the caller is free meanwhile.
+TEST_F(ReceiveThreadsTest, ADrainBegunWithoutWaitingEndsAfterTheQueueAndHalfASecondOfQuiet)
+{
+    EXPECT_FALSE(thread.beginDrain()); // never started: nothing to drain
+    hold();
+    for (int i = 0; i < 20; ++i)
+        send(thread, parameterChange({0x37, 0x06, static_cast<unsigned char>(i)}, {1}));
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(thread.beginDrain());
+    EXPECT_LT(clock.elapsed(), 50);
+    QThread::msleep(600);
+    EXPECT_TRUE(thread.isDraining()) << "ended while messages were queued";
+    // A message arriving starts the quiet time again.
+    send(thread, parameterChange({0x37, 0x07, 0x00}, {1}));
+    qint64 const arrived = clock.elapsed();
+    QThread::msleep(100);
+    release();
+    while (thread.isDraining() && clock.elapsed() < 20000)
+        QThread::msleep(1);
+    EXPECT_FALSE(thread.isDraining());
+    EXPECT_GE(clock.elapsed(), arrived + CMidiReceiveThreadSuper::kDrainQuietMs);
+    EXPECT_EQ(port.receivedMessages().size(), 22u);
+    EXPECT_FALSE(thread.beginDrain()) << "idle with an empty queue: nothing to drain";
+}
+
 // The turn's length the calling thread runs with, as the kernel reports it
 // (struct sched_attr: after size, policy, flags, nice and priority); 0
 // where it keeps none.

@@ -51,6 +51,9 @@ public:
     void setExpectedReplyCount(int count) override { expectedReplies = count; }
     void awaitAnswerTo(const J7REditorMidi_vst_kelta_keltb::Address&) override {}
     void processAllReceived() override { m_log.push_back("processAllReceived"); }
+    void stepGoesOut() override {}
+    void beginProcessAllReceived() override { m_log.push_back("beginProcessAllReceived"); }
+    bool isAllReceivedProcessed() override { return true; }
     int startSynchronousBulkSend() override { return 0; }
     void bulkEnded(bool complete) override { m_log.push_back(complete ? "bulkEnded" : "bulkFailed"); }
     bool hasAutoSyncManager() const override { return true; }

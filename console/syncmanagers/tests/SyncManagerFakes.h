@@ -145,6 +145,8 @@ public:
     }
     void abortBulk() override { ++bulkAborts; }
     void allReceivedBulkProcess() override { ++drains; }
+    void beginAllReceivedProcess() override { ++drains; }
+    bool isAllReceivedProcessed() override { return !drainPending; }
     void sendCompareAuditionRequest() override { ++compareRequests; }
     bool isEditorPortConnection() const override { return editorPort; }
     void setDeviceNumber(int deviceNumber) override { assistantDeviceNumber = deviceNumber; }
@@ -270,6 +272,8 @@ public:
     CAutoSyncManager* identityListener = nullptr;
     int bulkAborts = 0;
     int drains = 0;
+    // A drain begun stays unfinished while this is set.
+    bool drainPending = false;
     int compareRequests = 0;
     int undoFlushes = 0;
     int timerStarts = 0;

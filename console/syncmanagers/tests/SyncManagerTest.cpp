@@ -249,6 +249,45 @@ TEST_F(SyncManagerTest, DataRunTakesOnlyTheEnabledBanks)
     EXPECT_EQ(record.aborts, std::vector<int>{100});
 }
 
+// A step's 100 goes on only once the receive queue is worked off, without
+// the GUI thread waiting for it: what the manager is told meanwhile (the
+// bulk's end, a late progress, an error) runs after the step went on, in
+// its order, as it did when the thread waited.
+TEST_F(SyncManagerTest, AStepGoesOnOnceTheReceiveQueueIsWorkedOffAndWhatCameMeanwhileFollows)
+{
+    CDataSyncManager manager(port);
+    manager.setOption(kGroupBank1, true, kInstrumentToComputer);
+    manager.setOption(kGroupBank2, true, kInstrumentToComputer);
+    RunRecord record(manager);
+    ASSERT_TRUE(manager.start());
+    ASSERT_EQ(manager.currentFeature(), kSyncUserVoiceBank1);
+
+    port.drainPending = true;
+    manager.progressed(100);
+    manager.slotBulkEnd(true);
+    EXPECT_EQ(port.drains, 1);
+    EXPECT_EQ(record.next.size(), 1u) << "went on before the queue was worked off";
+    drainEvents();
+    EXPECT_EQ(manager.currentFeature(), kSyncUserVoiceBank1);
+    port.drainPending = false;
+    ASSERT_TRUE(processUntil([&] { return record.next.size() == 2; }));
+    EXPECT_EQ(manager.currentFeature(), kSyncUserVoiceBank2);
+    EXPECT_TRUE(record.aborts.empty()) << "the first step's bulk end ended the run";
+
+    // The last step: the run ends with the bulk's end, after the drain.
+    port.drainPending = true;
+    manager.progressed(100);
+    port.endBulk(true);
+    manager.errorOccured(1);
+    drainEvents();
+    EXPECT_TRUE(record.aborts.empty()) << "ended before the queue was worked off";
+    port.drainPending = false;
+    ASSERT_TRUE(processUntil([&] { return !record.aborts.empty(); }));
+    EXPECT_EQ(record.aborts, std::vector<int>{100});
+    EXPECT_TRUE(record.errors.empty()) << "the error after the end changes nothing";
+    EXPECT_EQ(port.drains, 2);
+}
+
 TEST_F(SyncManagerTest, EndingOrAbortingWithNoRunUnderWayLeavesAnotherTransferAlone)
 {
     CDataSyncManager manager(port);

@@ -144,6 +144,39 @@ void SimulatedInstrument::loseAnswersTo(const InstrumentAddress& request, int ti
     m_answersToLose[request] = times;
 }
 
+void SimulatedInstrument::setLossyLink(int period, LinkRule rule)
+{
+    std::lock_guard lock(m_mutex);
+    m_lossPeriod = period;
+    m_linkRule = std::move(rule);
+    m_toInstrument.random.seed(1);
+    m_toEditor.random.seed(2);
+}
+
+SimulatedInstrument::LinkFaults SimulatedInstrument::linkFaults() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_linkFaults;
+}
+
+int SimulatedInstrument::copiesOnLink(LossyDirection& direction, const QByteArray& message, bool toInstrument)
+{
+    if (m_lossPeriod <= 0)
+        return 1;
+    std::uniform_int_distribution<int> turn(0, m_lossPeriod - 1);
+    // Asked of every message, so that the rule may follow what passes.
+    LinkFate const fate = m_linkRule ? m_linkRule(message, toInstrument) : LinkFate{};
+    if (turn(direction.random) == 0 && fate.mayLose) {
+        ++m_linkFaults.lost;
+        return 0;
+    }
+    if (turn(direction.random) == 0 && fate.mayRepeat) {
+        ++m_linkFaults.repeated;
+        return 2;
+    }
+    return 1;
+}
+
 void SimulatedInstrument::changeOnPanel(const InstrumentAddress& address, const QByteArray& data)
 {
     // Under the lock, so that no part-set control from the editor comes
@@ -234,12 +267,14 @@ void SimulatedInstrument::arrived(int port, const unsigned char* data, int lengt
         return;
     const Clock::time_point now = Clock::now();
     for (QByteArray& message : m_assemblers[port - 1].feed(data, length)) {
-        Clock::time_point due = now;
-        if (m_byteTime.count() > 0) {
-            due = std::max(now, m_inLineFree) + m_byteTime * message.size();
-            m_inLineFree = due;
+        for (int copy = copiesOnLink(m_toInstrument, message, true); copy > 0; --copy) {
+            Clock::time_point due = now;
+            if (m_byteTime.count() > 0) {
+                due = std::max(now, m_inLineFree) + m_byteTime * message.size();
+                m_inLineFree = due;
+            }
+            m_inbox.push_back({due, port, message});
         }
-        m_inbox.push_back({due, port, std::move(message)});
     }
     m_changed.notify_all();
 }
@@ -286,8 +321,11 @@ void SimulatedInstrument::run()
             m_traffic.bytesOut += out.bytes.size();
             ++m_traffic.messagesOut;
             m_sending = true;
+            int const copies = copiesOnLink(m_toEditor, out.bytes, false);
             lock.unlock();
-            m_service->emitFrom(port(out.port), out.bytes);
+            // A repeated message comes in the same packet as itself.
+            if (copies > 0)
+                m_service->emitFrom(port(out.port), copies == 2 ? out.bytes + out.bytes : out.bytes);
             lock.lock();
             m_sending = false;
             m_changed.notify_all();

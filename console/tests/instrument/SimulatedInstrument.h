@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -52,7 +53,8 @@ using Transport_vst_kelta_keltb::VirtualMidiDriver;
 //
 // It can fall silent (it takes messages in but answers and sends nothing),
 // be unplugged (its ports disappear from the service), spoil the checksum
-// of its dumps and lose its answers to a bulk request. What it could not
+// of its dumps, lose its answers to a bulk request, and sit behind a lossy
+// link that loses and repeats messages in both directions. What it could not
 // place or answer is kept as faults, so that tests see where the editor and
 // the table disagree.
 class SimulatedInstrument {
@@ -100,6 +102,23 @@ public:
     // The answers to the next `times` bulk requests of `request` are lost
     // on the way: the instrument takes the request in and sends nothing.
     void loseAnswersTo(const InstrumentAddress& request, int times);
+    // Each message, in each direction, is lost on the way with a chance of
+    // one in `period`, and arrives twice, at once after itself (in the same
+    // packet, to the editor), with the same chance, as on a link that misses cycles, when the rule allows
+    // (it is told every message in order and whether it goes to the
+    // instrument; without it any may be lost or repeated). The chances are
+    // drawn from a fixed seed. Zero: no loss.
+    struct LinkFate {
+        bool mayLose = true;
+        bool mayRepeat = true;
+    };
+    using LinkRule = std::function<LinkFate(const QByteArray& message, bool toInstrument)>;
+    void setLossyLink(int period, LinkRule rule = {});
+    struct LinkFaults {
+        int lost = 0;
+        int repeated = 0;
+    };
+    LinkFaults linkFaults() const;
 
     // A value changed on the instrument's panel: written to memory and told
     // to the editor as a parameter change; a voice block's change in a multi
@@ -150,6 +169,12 @@ private:
     void answerMixingVoiceRemoval(int port, const InstrumentAddress& address);
     void schedule(int port, const QByteArray& bytes);
     void fault(const QString& what);
+    // One direction of the lossy link; copiesOnLink tells how often a
+    // message passes it (0, 1 or 2).
+    struct LossyDirection {
+        std::mt19937 random;
+    };
+    int copiesOnLink(LossyDirection& direction, const QByteArray& message, bool toInstrument);
 
     std::shared_ptr<VirtualMidiDriver> m_service;
     InstrumentMemory m_memory;
@@ -175,6 +200,11 @@ private:
     unsigned char m_version = 1;
     std::optional<InstrumentAddress> m_openSet;
     std::map<InstrumentAddress, int> m_answersToLose;
+    int m_lossPeriod = 0;
+    LinkRule m_linkRule;
+    LossyDirection m_toInstrument;
+    LossyDirection m_toEditor;
+    LinkFaults m_linkFaults;
     Traffic m_traffic;
     std::vector<QByteArray> m_received;
     std::size_t m_receivedLimit = 0;

@@ -104,7 +104,11 @@ public:
     }
     int MAPI_allReceivedBulkProcess() override
     {
-        return passedOn("work off what came", [this] { return J7RIMemAPI::MAPI_allReceivedBulkProcess(); });
+        return passedOn("wait for what came", [this] { return J7RIMemAPI::MAPI_allReceivedBulkProcess(); });
+    }
+    int MAPI_beginAllReceivedProcess() override
+    {
+        return passedOn("work off what came", [this] { return J7RIMemAPI::MAPI_beginAllReceivedProcess(); });
     }
     bool MAPI_trySetSyncReadyFlag() override
     {

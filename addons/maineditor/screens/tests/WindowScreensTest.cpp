@@ -6,10 +6,13 @@
 #include "console/midi/AddressConstants.h"
 #include "widgets/pictures/PictureMaker.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +101,37 @@ TEST(WindowScreensTest, TheWaitScreenShownTwiceKeepsOneLabelAndGivesBackItsActio
     EXPECT_TRUE(label->isHidden());
     EXPECT_TRUE(host.window->action->isEnabled());
     EXPECT_FALSE(host.memapiHolder->MAPI_isLockMenuBar());
+}
+
+// The wait screen's end waits for the receive queue to be worked off and
+// quiet, without holding the GUI thread: the call returns at once, events
+// are served meanwhile, and the screen goes once the drain is over.
+TEST(WindowScreensTest, TheWaitScreenEndsOnceTheReceiveQueueIsQuietWithoutHoldingTheThread)
+{
+    ScreenTestHost host;
+    WindowScreens& screens = *host.screens;
+    J7RIMemAPI_vst_kelta_keltb* memapi = host.memapiHolder.get();
+    ASSERT_NE(memapi->protocolObjects(), nullptr);
+    ASSERT_TRUE(memapi->protocolObjects()->hasReceiveSide());
+    screens.waitBulk(true, true);
+    QLabel* label = screens.waitScreen().label();
+    ASSERT_NE(label, nullptr);
+    // An acknowledge arrives while the memory API's lock is held: the
+    // receive thread waits for the lock with it as the wait ends.
+    memapi->MAPI_lock(true);
+    const std::vector<unsigned char> acknowledge = {0xF0, 0x7D, 0x60, 0x02, 0xF7};
+    memapi->protocolObjects()->enqueueReceive(acknowledge.data(), int(acknowledge.size()));
+    QElapsedTimer took;
+    took.start();
+    screens.waitBulk(false, true);
+    EXPECT_LT(took.elapsed(), 100);
+    EXPECT_FALSE(label->isHidden()) << "ended before the queue was worked off";
+    bool served = false;
+    QTimer::singleShot(0, [&] { served = true; });
+    EXPECT_TRUE(ConsoleMemAPITest::waitFor([&] { return served; }, 50));
+    EXPECT_FALSE(label->isHidden());
+    memapi->MAPI_lock(false);
+    ASSERT_TRUE(ConsoleMemAPITest::waitFor([&] { return label->isHidden(); }, 20000));
 }
 
 TEST(WindowScreensTest, WithoutServicesNothingChangesAndWithoutAMainWidgetOnlyTheState)

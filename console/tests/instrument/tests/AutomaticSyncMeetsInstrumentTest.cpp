@@ -7,13 +7,18 @@
 #include "console/tests/instrument/InstrumentMessages.h"
 #include "console/tests/instrument/tests/EditorAndInstrument.h"
 
+#include "console/midi/CMidiReceiveThreadSuper.h"
 #include "console/syncmanagers/CAutoSyncManager.h"
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QMap>
 
+#include <atomic>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 using namespace InstrumentSimTest;
 using ConsoleMemAPITest::waitFor;
@@ -75,7 +80,9 @@ const std::pair<InstrumentAddress, QByteArray> kWideLooseParameters[] = {
 
 class AutomaticSyncMeetsInstrumentTest : public testing::Test {
 protected:
-    AutomaticSyncMeetsInstrumentTest() : joined(kSyncPeriods)
+    explicit AutomaticSyncMeetsInstrumentTest(
+        EditorAndInstrument::SyncPortMaker makePort = EditorAndInstrument::makeSyncPort)
+        : joined(kSyncPeriods, ConsoleMemAPITest::makeMemAPI, std::move(makePort))
     {
         namespace State = ConsoleAddresses_vst_kelta_keltb::EditorState;
         instrument().setMode(
@@ -230,6 +237,116 @@ TEST_F(AutomaticSyncMeetsInstrumentTest, WithEveryGroupOffTheFixedStepsAloneRunT
         EXPECT_NE(volume(part), instrumentVolume(part)) << part; // the current multi was not among them
     expectModelEqualToInstrument({Bulk_vst_kelta_keltb::kQuickSetupTables});
     EXPECT_TRUE(instrument().faults().empty()) << instrument().faults().front().toStdString();
+}
+
+// The synchronisation objects' port that tells, from any thread, whether
+// they await the drain of the receive queue after a step, and counts the
+// drains that had to wait. Before each drain a message for another device
+// goes into the receive queue, as messages still arriving from the
+// instrument do: the receive thread is busy when the drain begins, so the
+// drain lasts its quiet time.
+class DrainWatchingSyncPort : public J7RSyncPort_vst_kelta_keltb {
+public:
+    explicit DrainWatchingSyncPort(J7RIMemAPI& memapi) : J7RSyncPort_vst_kelta_keltb(memapi), m_editor(memapi) {}
+    // The drain awaited by blocking, as a caller on another thread does.
+    void allReceivedBulkProcess() override
+    {
+        keepReceiveThreadBusy();
+        QElapsedTimer took;
+        took.start();
+        draining = true;
+        J7RSyncPort_vst_kelta_keltb::allReceivedBulkProcess();
+        draining = false;
+        ++drains;
+        waited = waited || took.elapsed() >= Midi::CMidiReceiveThreadSuper::kDrainQuietMs;
+    }
+    void beginAllReceivedProcess() override
+    {
+        keepReceiveThreadBusy();
+        m_began.start();
+        J7RSyncPort_vst_kelta_keltb::beginAllReceivedProcess();
+        draining = true;
+    }
+    bool isAllReceivedProcessed() override
+    {
+        const bool processed = J7RSyncPort_vst_kelta_keltb::isAllReceivedProcessed();
+        if (processed && draining.exchange(false)) {
+            ++drains;
+            waited = waited || m_began.elapsed() >= Midi::CMidiReceiveThreadSuper::kDrainQuietMs;
+        }
+        return processed;
+    }
+    static inline std::atomic<bool> draining{false};
+    static inline std::atomic<bool> waited{false};
+    static inline std::atomic<int> drains{0};
+
+private:
+    void keepReceiveThreadBusy()
+    {
+        const QByteArray message = parameterChange(15, partVolume(0), QByteArray(1, 1));
+        m_editor.protocolObjects()->enqueueReceive(reinterpret_cast<const unsigned char*>(message.data()),
+                                                   int(message.size()));
+    }
+    J7RIMemAPI& m_editor;
+    // On the GUI thread, which begins the drains and asks after them.
+    QElapsedTimer m_began;
+};
+
+class DrainMeetsInstrumentTest : public AutomaticSyncMeetsInstrumentTest {
+protected:
+    DrainMeetsInstrumentTest()
+        : AutomaticSyncMeetsInstrumentTest([](J7RIMemAPI& memapi) {
+              return std::make_unique<DrainWatchingSyncPort>(memapi);
+          })
+    {
+    }
+};
+
+// While the synchronisation waits, after each step, for half a second
+// without a message from the instrument, the GUI thread serves its events:
+// one posted to it from another thread during a drain is handled within
+// 50 ms.
+TEST_F(DrainMeetsInstrumentTest, AnEventPostedToTheGuiThreadDuringTheDrainIsHandledWithin50Ms)
+{
+    using Clock = std::chrono::steady_clock;
+    joined.preferences.setProperty(566, 1);
+    ASSERT_NO_FATAL_FAILURE(fillInstrument());
+    DrainWatchingSyncPort::drains = 0;
+    DrainWatchingSyncPort::waited = false;
+
+    QObject context;
+    std::mutex mutex;
+    std::vector<Clock::duration> latencies;
+    std::atomic<bool> stop{false};
+    std::thread poster([&] {
+        while (!stop) {
+            if (DrainWatchingSyncPort::draining) {
+                const Clock::time_point posted = Clock::now();
+                QMetaObject::invokeMethod(
+                    &context,
+                    [&, posted] {
+                        std::lock_guard lock(mutex);
+                        latencies.push_back(Clock::now() - posted);
+                    },
+                    Qt::QueuedConnection);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    const bool ready = heartbeatToReady();
+    stop = true;
+    poster.join();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ready) << "online state " << joined.online();
+
+    EXPECT_GT(DrainWatchingSyncPort::drains, 0);
+    ASSERT_TRUE(DrainWatchingSyncPort::waited) << "no drain waited: nothing was shown";
+    std::lock_guard lock(mutex);
+    ASSERT_FALSE(latencies.empty());
+    const Clock::duration longest = *std::max_element(latencies.begin(), latencies.end());
+    EXPECT_LE(longest, std::chrono::milliseconds(50))
+        << std::chrono::duration_cast<std::chrono::milliseconds>(longest).count() << " ms, of "
+        << latencies.size() << " events";
 }
 
 // The user sets the instrument to compare while the editor synchronises:

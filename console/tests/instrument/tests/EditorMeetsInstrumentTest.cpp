@@ -13,8 +13,10 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <map>
+#include <optional>
 
 using namespace InstrumentSimTest;
 using ConsoleMemAPITest::waitFor;
@@ -352,7 +354,7 @@ TEST_F(EditorMeetsInstrumentTest, EveryBulkKindOfASynchronisationComesFromTheIns
 // editor asks again once no dump came for a retry period, and only the
 // answer to that very request ends the step. An answer lost every time
 // ends the transfer in bulk error 1 when the bulk watch runs out, its
-// bound, after the request went out once and again kRequestsAgain times.
+// bound, after the request went out once and again kStepRepeats times.
 class LostAnswerTest : public EditorMeetsInstrumentTest {
 protected:
     static constexpr int kBulkMs = 4000;
@@ -378,7 +380,7 @@ protected:
 TEST_F(LostAnswerTest, ABlockWhoseAnswerIsLostIsAskedForAgainAndTheTransferEndsWhole)
 {
     constexpr int kAlways = 100;
-    constexpr int kRequestsAgain = CJ7RBulkAssistant::kRequestsAgain;
+    constexpr int kStepRepeats = CJ7RBulkAssistant::kStepRepeats;
     struct Case {
         const char* what;
         Bulk_vst_kelta_keltb::BulkType kind;
@@ -397,7 +399,7 @@ TEST_F(LostAnswerTest, ABlockWhoseAnswerIsLostIsAskedForAgainAndTheTransferEndsW
         {"a system block, which answers with its own address", Bulk_vst_kelta_keltb::kSystemBlock,
          {0x00, 0x21, 0x00}, 1, true, 2},
         {"an answer lost every time", Bulk_vst_kelta_keltb::kUserWaveNames, {0x70, 0x20, 0x09}, kAlways, false,
-         1 + kRequestsAgain},
+         1 + kStepRepeats},
     };
     ASSERT_TRUE(joined.seedInstrument());
     joined.setOnline(Online::Ready);
@@ -422,6 +424,151 @@ TEST_F(LostAnswerTest, ABlockWhoseAnswerIsLostIsAskedForAgainAndTheTransferEndsW
         }
         instrument().loseAnswersTo(c.block, 0);
     }
+}
+
+// The link to the instrument loses one message in 50 and repeats another
+// in 50, each way (a JACK link whose clients miss cycles): every lost step
+// goes out again after the retry period, every repeated acknowledge or
+// block counts once, and full sends and receives of every kind of block
+// end complete with every block in place. What no side can notice stays
+// whole: a data dump within a set is never lost (the instrument
+// acknowledges a set at its footer, and a received set ends with its
+// footer, whatever came between), and a single block on its way to the
+// instrument is never repeated (each copy is acknowledged, and the
+// second acknowledge, late, cannot be told from the next step's).
+class LossyLinkTest : public EditorMeetsInstrumentTest {
+protected:
+    static constexpr int kPeriod = 50;
+    LossyLinkTest() : EditorMeetsInstrumentTest(periods()) {}
+    // A retry period far longer than an acknowledge takes on two loaded
+    // cores: a step sent again while its first acknowledge is still on its
+    // way brings two, and the second cannot be told from the next step's.
+    static EditorPeriods periods()
+    {
+        EditorPeriods periods = scaledPeriods();
+        periods.bulkRetryMs = 1000;
+        return periods;
+    }
+    // Told by the headers and footers that passed in the message's direction.
+    SimulatedInstrument::LinkFate fate(const QByteArray& message, bool toInstrument)
+    {
+        bool& open = m_setOpen[toInstrument ? 1 : 0];
+        const std::optional<InstrumentSim::AddressedMessage> parsed = InstrumentSim::parse(message);
+        if (!parsed || parsed->status != kDumpStatus)
+            return {};
+        if (parsed->address[0] == InstrumentSim::kHeaderHigh)
+            open = true;
+        else if (parsed->address[0] == InstrumentSim::kFooterHigh)
+            open = false;
+        else if (open)
+            return {.mayLose = false};
+        else if (toInstrument)
+            return {.mayRepeat = false};
+        return {};
+    }
+    void setLossy(bool lossy)
+    {
+        m_setOpen = {};
+        instrument().setLossyLink(lossy ? kPeriod : 0, [this](const QByteArray& message, bool toInstrument) {
+            return fate(message, toInstrument);
+        });
+    }
+    // Every kind, each transfer lossy or not; the first that did not end
+    // complete, and the bulk errors reported.
+    std::optional<Bulk_vst_kelta_keltb::BulkType> transferAll(bool send, bool lossy, std::vector<int>& errors)
+    {
+        Outcomes outcomes(joined);
+        setLossy(lossy);
+        std::optional<Bulk_vst_kelta_keltb::BulkType> failed;
+        for (Bulk_vst_kelta_keltb::BulkType kind : kKinds)
+            if (!failed && !joined.transfer(kind, send))
+                failed = kind;
+        setLossy(false);
+        errors = outcomes.bulkErrors;
+        return failed;
+    }
+    // Writes the blocks (not the loose parameters) as `contents` holds
+    // them, each changed in its last byte when `spoiled`.
+    void write(const InstrumentMemory::Contents& contents, bool spoiled)
+    {
+        InstrumentMemory& memory = instrument().memory();
+        for (const auto& [key, bytes] : contents) {
+            const std::optional<BlockPlace> place = memory.placeOf(key.first, key.second);
+            if (!place || bytes.isEmpty())
+                continue;
+            QByteArray written = bytes;
+            if (spoiled)
+                written.back() = char(written.back() ^ 0x01);
+            memory.write(*place, written);
+        }
+    }
+    // The blocks in which two contents differ.
+    static std::vector<QString> differences(const InstrumentMemory::Contents& expected,
+                                            const InstrumentMemory::Contents& actual)
+    {
+        std::vector<QString> differ;
+        for (const auto& [key, bytes] : expected) {
+            const auto found = actual.find(key);
+            if (found == actual.end() || found->second != bytes)
+                differ.push_back(QStringLiteral("block %1 of set %2")
+                                     .arg(EditorAndInstrument::hex(key.second), EditorAndInstrument::hex(key.first)));
+        }
+        return differ;
+    }
+
+    static constexpr unsigned char kDumpStatus = 0x00;
+    static constexpr Bulk_vst_kelta_keltb::BulkType kKinds[] = {
+        Bulk_vst_kelta_keltb::kCurrentMulti,        Bulk_vst_kelta_keltb::kQuickSetupTables,
+        Bulk_vst_kelta_keltb::kUserVoiceBank1,      Bulk_vst_kelta_keltb::kUserDrumVoices,
+        Bulk_vst_kelta_keltb::kPresetFavoriteFlags, Bulk_vst_kelta_keltb::kUserWaveNames,
+        Bulk_vst_kelta_keltb::kUserArpeggioNames};
+    std::array<bool, 2> m_setOpen{};
+};
+
+TEST_F(LossyLinkTest, FullSendsAndReceivesOverALinkThatLosesAndRepeatsEndWithEveryBlockInPlace)
+{
+    std::vector<int> errors;
+    ASSERT_FALSE(joined.holdEditorDataAtInstrument({std::begin(kKinds), std::end(kKinds)}));
+    const InstrumentMemory::Contents editors = instrument().memory().contents();
+    joined.setOnline(Online::Ready);
+
+    // Sending: the instrument, every block changed, ends holding the editor's.
+    write(editors, true);
+    const std::size_t spoiled = differences(editors, instrument().memory().contents()).size();
+    ASSERT_GT(spoiled, editors.size() / 2);
+    instrument().resetTraffic();
+    EXPECT_FALSE(transferAll(true, true, errors));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    const InstrumentMemory::Contents sent = instrument().memory().contents();
+    std::vector<QString> differ = differences(editors, sent);
+    EXPECT_TRUE(differ.empty()) << differ.size() << " blocks differ, the first " << differ.front().toStdString();
+    const SimulatedInstrument::LinkFaults sendFaults = instrument().linkFaults();
+    EXPECT_GT(sendFaults.lost, 5);
+    EXPECT_GT(sendFaults.repeated, 20);
+
+    // Receiving: what a lossless receive of the changed blocks brings, the
+    // lossy one brings too, told by sending it back without loss.
+    write(editors, true);
+    ASSERT_FALSE(transferAll(false, false, errors));
+    ASSERT_FALSE(transferAll(true, false, errors));
+    const InstrumentMemory::Contents reference = instrument().memory().contents();
+    const std::size_t changed = differences(editors, reference).size();
+    // Blocks changed out of range come back as they were: a loss of those
+    // the check would not see.
+    EXPECT_GT(changed, spoiled / 4) << "of " << spoiled << " changed blocks";
+    write(editors, false);
+    ASSERT_FALSE(transferAll(false, false, errors));
+    write(editors, true);
+    EXPECT_FALSE(transferAll(false, true, errors));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    ASSERT_FALSE(transferAll(true, false, errors));
+    differ = differences(reference, instrument().memory().contents());
+    EXPECT_TRUE(differ.empty()) << differ.size() << " blocks differ, the first " << differ.front().toStdString();
+    EXPECT_GT(instrument().linkFaults().lost, sendFaults.lost + 5);
+    RecordProperty("lost_sending", sendFaults.lost);
+    RecordProperty("repeated_sending", sendFaults.repeated);
+    RecordProperty("lost_in_all", instrument().linkFaults().lost);
+    RecordProperty("repeated_in_all", instrument().linkFaults().repeated);
 }
 
 // The editor's own periods: two heartbeat periods of silence, in real time.
