@@ -13,7 +13,9 @@ namespace {
 
 // Each family's cell height and the pixel size of its stand-in: the
 // stand-in's capitals and digits are as high as the bitmap's whole cell
-// (about seven tenths of the pixel size), so they fill the same fields.
+// (about seven tenths of the pixel size), so they fill the same fields;
+// the 8-pixel family's stand-in stands them 8 pixels high, the least a
+// smoothed text is read at.
 constexpr int SmallestStandInPixels = 8;
 const QString StandInFamily = QStringLiteral("DejaVu Sans");
 
@@ -24,7 +26,7 @@ struct BitmapFont {
 };
 
 constexpr BitmapFont BitmapFonts[] = {
-    {"SOREL VJ font 7 Bold", 7, 9}, {"SOREL VJ font 7 Reg", 7, 9},     {"SOREL VJ font 8", 8, 10},
+    {"SOREL VJ font 7 Bold", 7, 9}, {"SOREL VJ font 7 Reg", 7, 9},     {"SOREL VJ font 8", 8, 11},
     {"SOREL VJ font 10", 10, 12},   {"SOREL VJ font Ferrow 8", 8, 10},
 };
 

@@ -74,7 +74,7 @@ void radioLook(CRadioButton_vst_kelta_keltb* button)
 
 void listColours(CVPopup_vst_kelta_keltb* popup)
 {
-    popup->setProperty("foregroundColor", QColor(255, 102, 102));
+    popup->setProperty("foregroundColor", ValueTextColor);
     popup->setProperty("popupForegroundColor", QColor(153, 153, 153));
     popup->setProperty("oddLineColor", QColor(31, 31, 31));
     popup->setProperty("evenLineColor", QColor(58, 58, 58));

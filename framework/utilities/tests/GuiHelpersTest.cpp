@@ -240,8 +240,8 @@ TEST(BitmapFontsTest, AStandInShrinksToItsFieldDownToEightPixels)
         bool fits;
     };
     const Case cases[] = {
-        {"fits at its own size", standIn, natural, 10, true},
-        {"one pixel too narrow", standIn, natural - 1, 9, true},
+        {"fits at its own size", standIn, natural, 11, true},
+        {"one pixel too narrow", standIn, natural - 1, 10, true},
         {"far too narrow", standIn, 10, 8, false},
         {"no stand-in", other, 10, 10, false},
     };

@@ -24,8 +24,6 @@
 
 #include <dlfcn.h>
 
-#include <map>
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -81,20 +79,6 @@ bool shows(const QImage& image, const QRect& area, const QColor& colour)
     return false;
 }
 
-// The colour most pixels of the area have: the ground a text is drawn on.
-QRgb groundOf(const QImage& image, const QRect& area)
-{
-    std::map<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[image.pixel(x, y)];
-    auto most = counts.begin();
-    for (auto it = counts.begin(); it != counts.end(); ++it)
-        if (it->second > most->second)
-            most = it;
-    return most->first;
-}
-
 // The faults of one picture, each printed; their count.
 int check(const Look& look, const QPixmap& shot)
 {
@@ -117,7 +101,7 @@ int check(const Look& look, const QPixmap& shot)
     for (const QRect& box : {look.text, look.value}) {
         // A little above and below the box, where smoothed ink may reach.
         const QRect around = box.adjusted(0, -2, 0, 2);
-        const TextInk::Ink ink = TextInk::inkOf(image, around, groundOf(image, around));
+        const TextInk::Ink ink = TextInk::inkOnItsGround(image, around);
         std::fprintf(stderr, "%s: text at (%d, %d) stands %.1f:1 with %d px of ink\n", look.addOn, box.x(),
                      box.y(), ink.contrast, ink.rows);
         if (ink.contrast < 4.5)

@@ -28,7 +28,7 @@ using SyncInit_vst_kelta_keltb::SetupUpper;
 
 const QString NotAssigned = QStringLiteral("Not Assigned");
 const QColor MissingPortColour(255, 255, 51);
-const QColor PortColour(255, 102, 102);
+const QColor PortColour(255, 170, 170);
 const QString ToInstrument = QStringLiteral("PC > KELTA/KELTB");
 const QString ToComputer = QStringLiteral("KELTA/KELTB > PC");
 

@@ -8,9 +8,13 @@
 #include "addons/sync/panel/tests/SyncPanelStack.h"
 
 #include "widgets/buttons/COnOffButton.h"
+#include "widgets/fields/CTextSlider.h"
 #include "widgets/frames/CExpress.h"
+#include "widgets/labels/CLabelDisplay.h"
+#include "widgets/popups/CVPopup.h"
 #include "widgets/binding/tests/AccessibleWalk.h"
 #include "widgets/pictures/tests/CaptionPlacement.h"
+#include "widgets/pictures/tests/TextInk.h"
 
 #include <QDir>
 #include <QPaintEvent>
@@ -20,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -211,34 +217,52 @@ TEST_F(OtherDialogScreensTest, EveryDialogShowsItsTitleAndACaptionBesideEachCont
     }
 }
 
-// How high the value text in the place stands on the grabbed screen: the
-// rows with red ink (the values are drawn red, the spin arrows grey).
-int valueTextHeight(const QImage& screen, const QRect& place)
+// The value a text widget (a list, a value field or a label) shows; none
+// for any other widget.
+std::optional<QString> valueShownBy(const QWidget& widget)
 {
-    int top = place.bottom() + 1;
-    int bottom = place.top() - 1;
-    for (int y = place.top(); y <= place.bottom(); ++y)
-        for (int x = place.left(); x <= place.right(); ++x)
-            if (qRed(screen.pixel(x, y)) > qGreen(screen.pixel(x, y)) + 50) {
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    return bottom - top + 1;
+    if (const auto* list = qobject_cast<const CVPopup_vst_kelta_keltb*>(&widget))
+        return list->shownText();
+    if (const auto* field = qobject_cast<const CTextSlider_vst_kelta_keltb*>(&widget))
+        return field->displayText();
+    if (const auto* label = qobject_cast<const CLabelDisplay_vst_kelta_keltb*>(&widget))
+        return label->text();
+    return std::nullopt;
 }
 
-// The values as the X server draws them: their digits and capitals seven
-// pixels high or more, where the bitmap family's stand-in drew five.
-TEST_F(OtherDialogScreensTest, TheUtilityValuesStandSevenPixelsHighOnTheScreen)
+// Every value the setup and utility dialogs show, measured on the grabbed
+// screen: at least 4.5:1 against its ground and 8 pixels of ink. Prints
+// each dialog's lowest contrast and smallest ink.
+TEST_F(OtherDialogScreensTest, EveryValueOfTheSetupAndUtilityDialogsIsLegible)
 {
     stack.setOnline(2);
-    open(4);
-    ASSERT_FALSE(widget.isNull());
-    const QImage screen = widget->grab().toImage();
-    for (const char* value : {"textNoteShift", "textTune", "labelTuneFreq", "powerOnMode", "basicReceiveChannel"}) {
-        const QWidget* shown = widget->findChild<QWidget*>(QString::fromLatin1(value));
-        ASSERT_NE(shown, nullptr) << value;
-        const QRect place(shown->mapTo(widget.data(), QPoint(0, 0)), shown->size());
-        EXPECT_GE(valueTextHeight(screen, place), 7) << value;
+    for (const auto& [editor, name] : {std::pair{3, "setup"}, std::pair{4, "utility"}}) {
+        SCOPED_TRACE(name);
+        open(editor);
+        ASSERT_FALSE(widget.isNull());
+        QTest::qWait(50);
+        const QImage screen = widget->grab().toImage();
+        double lowest = 100;
+        int smallest = 100;
+        int measured = 0;
+        QList<QWidget*> all = widget->findChildren<QWidget*>();
+        for (QWidget* shown : all) {
+            const std::optional<QString> text = valueShownBy(*shown);
+            if (!shown->isVisibleTo(widget.data()) || !text.has_value() || text->trimmed().isEmpty())
+                continue;
+            const TextInk::Ink ink =
+                TextInk::inkOnItsGround(screen, QRect(shown->mapTo(widget.data(), QPoint(0, 0)), shown->size()));
+            EXPECT_GE(ink.contrast, 4.5) << shown->objectName().toStdString() << " \"" << text->toStdString() << '"';
+            EXPECT_GE(ink.rows, 8) << shown->objectName().toStdString() << " \"" << text->toStdString() << '"';
+            std::printf("  %s \"%s\": %.1f:1, %d px\n", qPrintable(shown->objectName()), qPrintable(*text),
+                        ink.contrast, ink.rows);
+            lowest = std::min(lowest, ink.contrast);
+            smallest = std::min(smallest, ink.rows);
+            ++measured;
+        }
+        EXPECT_GT(measured, 3);
+        std::printf("%s: %d values, lowest contrast %.1f:1, smallest ink %d px\n", name, measured, lowest, smallest);
+        delete widget;
     }
 }
 
