@@ -15,6 +15,7 @@
 
 #include "console/addresses/InsideAddresses.h"
 #include "widgets/binding/tests/AccessibleWalk.h"
+#include "widgets/pictures/tests/DrawnTexts.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
 
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -71,6 +73,12 @@ protected:
         EXPECT_TRUE(unnamed.isEmpty()) << "unnamed: " << unnamed.join(QStringLiteral(", ")).toStdString();
         const QStringList wrong = AccessibleWalk::valuesNotFollowing(walked);
         EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QStringLiteral("\n")).toStdString();
+        const DrawnTexts::Legibility legibility = DrawnTexts::legibilityOf(*walked.window());
+        EXPECT_GT(legibility.texts, 0);
+        EXPECT_TRUE(legibility.dim.isEmpty()) << legibility.dim.join(QStringLiteral("\n")).toStdString();
+        std::printf("%s: %d texts, lowest contrast %.1f:1, smallest ink %d px, %lld under 8 px\n",
+                    qPrintable(screen), legibility.texts, legibility.lowestContrast, legibility.smallestInk,
+                    static_cast<long long>(legibility.small.size()));
     }
     void walkPage(const char* name, int mode, TreePage kind)
     {
