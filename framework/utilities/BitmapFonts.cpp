@@ -82,9 +82,11 @@ QFont fittedStandIn(const QFont& font, const QString& text, int width)
 
 QFont shownFont(const QFont& font)
 {
+    // An outline font drawn without smoothing loses its thin marks (a
+    // hyphen, a colon) at small sizes; it keeps the smoothing it asks for.
     const BitmapFont* bitmap = bitmapFont(font.family());
     if (bitmap == nullptr)
-        return withSmoothing(font, QFont::NoAntialias);
+        return font;
     if (!QFontDatabase::hasFamily(font.family()))
         return bitmapFontStandIn(font);
     QFont sized = font;
@@ -99,7 +101,7 @@ void adjustFont(QWidget* w)
     for (QObject* child : w->children())
         if (auto* widget = qobject_cast<QWidget*>(child))
             adjustFont(widget);
-    if (w->testAttribute(Qt::WA_SetFont))
+    if (w->testAttribute(Qt::WA_SetFont) && bitmapFont(w->font().family()) != nullptr)
         w->setFont(shownFont(w->font()));
 }
 

@@ -24,7 +24,7 @@ namespace SyncInit_vst_kelta_keltb::DialogLooks {
 // The colour of the values the dialogs show (lists, value fields, the
 // tune's frequency): light enough that their smoothed strokes stand 4.5:1
 // on the dialogs' dark grey.
-inline const QColor ValueTextColor(255, 170, 170);
+inline const QColor ValueTextColor(255, 196, 196);
 // The text colour of a port list, and that of a list whose port is missing
 // or was taken by a list of higher priority.
 inline const QColor PortListTextColor = ValueTextColor;

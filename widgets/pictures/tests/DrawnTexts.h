@@ -31,6 +31,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace DrawnTexts {
@@ -242,6 +243,18 @@ inline Legibility legibilityOf(QWidget& window)
                                      .arg(m.text.font.pixelSize());
     }
     return legibility;
+}
+
+// One line for a screen: its texts, lowest contrast and smallest ink.
+inline std::string summaryOf(const QString& screen, const Legibility& legibility)
+{
+    return QStringLiteral("%1: %2 texts, lowest contrast %3:1, smallest ink %4 px, %5 under 8 px")
+        .arg(screen)
+        .arg(legibility.texts)
+        .arg(legibility.lowestContrast, 0, 'f', 1)
+        .arg(legibility.smallestInk)
+        .arg(legibility.small.size())
+        .toStdString();
 }
 
 } // namespace DrawnTexts

@@ -76,9 +76,7 @@ protected:
         const DrawnTexts::Legibility legibility = DrawnTexts::legibilityOf(*walked.window());
         EXPECT_GT(legibility.texts, 0);
         EXPECT_TRUE(legibility.dim.isEmpty()) << legibility.dim.join(QStringLiteral("\n")).toStdString();
-        std::printf("%s: %d texts, lowest contrast %.1f:1, smallest ink %d px, %lld under 8 px\n",
-                    qPrintable(screen), legibility.texts, legibility.lowestContrast, legibility.smallestInk,
-                    static_cast<long long>(legibility.small.size()));
+        std::printf("%s\n", DrawnTexts::summaryOf(screen, legibility).c_str());
     }
     void walkPage(const char* name, int mode, TreePage kind)
     {

@@ -13,6 +13,7 @@
 #include "widgets/labels/CLabelDisplay.h"
 #include "widgets/popups/CVPopup.h"
 #include "widgets/binding/tests/AccessibleWalk.h"
+#include "widgets/pictures/tests/DrawnTexts.h"
 #include "widgets/pictures/tests/CaptionPlacement.h"
 #include "widgets/pictures/tests/TextInk.h"
 
@@ -70,6 +71,10 @@ protected:
         EXPECT_TRUE(unnamed.isEmpty()) << "unnamed: " << unnamed.join(QStringLiteral(", ")).toStdString();
         const QStringList wrong = AccessibleWalk::valuesNotFollowing(*widget);
         EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QStringLiteral("\n")).toStdString();
+        // How readable each string it draws is.
+        const DrawnTexts::Legibility legibility = DrawnTexts::legibilityOf(*widget);
+        EXPECT_TRUE(legibility.dim.isEmpty()) << legibility.dim.join(QStringLiteral("\n")).toStdString();
+        std::printf("%s\n", DrawnTexts::summaryOf(name, legibility).c_str());
         return screen;
     }
 
