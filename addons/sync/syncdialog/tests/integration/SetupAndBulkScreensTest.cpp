@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QPaintEvent>
 #include <QTemporaryDir>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -92,6 +93,39 @@ TEST_F(OtherDialogScreensTest, TheSetupDialogShowsItsButtonsOverThePanel)
     const QWidget* ok = widget->findChild<QWidget*>(QStringLiteral("btnOK"));
     ASSERT_NE(ok, nullptr);
     EXPECT_NE(screen.pixelColor(ok->mapTo(widget.data(), ok->rect().center())), screen.pixelColor(10, 10));
+}
+
+// Keys alone reach the setup and utility dialogs' controls: each Tab moves
+// a focus the picture shows to another control of the dialog.
+TEST_F(OtherDialogScreensTest, TabMovesAVisibleFocusThroughTheSetupAndUtilityDialogs)
+{
+    stack.setOnline(2);
+    for (const auto& [editor, name] : {std::pair{3, "setup"}, std::pair{4, "utility"}}) {
+        SCOPED_TRACE(name);
+        open(editor);
+        ASSERT_FALSE(widget.isNull());
+        widget->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(widget->window()));
+        widget->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }));
+        QImage before = widget->grab().toImage();
+        QSet<QWidget*> reached;
+        for (int tab = 0; tab < 3; ++tab) {
+            QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : widget.data(),
+                            Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+            EXPECT_TRUE(widget->isAncestorOf(focused)) << "the focus stays in the dialog";
+            EXPECT_TRUE(AccessibleWalk::isControl(*focused)) << focused->metaObject()->className();
+            reached.insert(focused);
+            QTest::qWait(20);
+            const QImage after = widget->grab().toImage();
+            EXPECT_NE(after, before) << "Tab " << tab + 1 << " shows no change";
+            before = after;
+        }
+        EXPECT_EQ(reached.size(), 3);
+        delete widget;
+    }
 }
 
 TEST_F(OtherDialogScreensTest, TheBulkDialogOfflineShowsTheConnectionAlertWithoutStart)
