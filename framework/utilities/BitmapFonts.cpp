@@ -13,7 +13,9 @@ namespace {
 
 // Each family's cell height and the pixel size of its stand-in: the
 // stand-in's capitals and digits are as high as the bitmap's whole cell
-// (about seven tenths of the pixel size), so they fill the same fields.
+// (about seven tenths of the pixel size), so they fill the same fields;
+// the 7- and 8-pixel families' stand-ins stand them 8 pixels high, the
+// least a smoothed text is read at.
 constexpr int SmallestStandInPixels = 8;
 const QString StandInFamily = QStringLiteral("DejaVu Sans");
 
@@ -24,7 +26,7 @@ struct BitmapFont {
 };
 
 constexpr BitmapFont BitmapFonts[] = {
-    {"SOREL VJ font 7 Bold", 7, 9}, {"SOREL VJ font 7 Reg", 7, 9},     {"SOREL VJ font 8", 8, 10},
+    {"SOREL VJ font 7 Bold", 7, 11}, {"SOREL VJ font 7 Reg", 7, 11},     {"SOREL VJ font 8", 8, 11},
     {"SOREL VJ font 10", 10, 12},   {"SOREL VJ font Ferrow 8", 8, 10},
 };
 
@@ -78,6 +80,20 @@ QFont fittedStandIn(const QFont& font, const QString& text, int width)
     return fitted;
 }
 
+QFont shownFont(const QFont& font)
+{
+    // An outline font drawn without smoothing loses its thin marks (a
+    // hyphen, a colon) at small sizes; it keeps the smoothing it asks for.
+    const BitmapFont* bitmap = bitmapFont(font.family());
+    if (bitmap == nullptr)
+        return font;
+    if (!QFontDatabase::hasFamily(font.family()))
+        return bitmapFontStandIn(font);
+    QFont sized = font;
+    sized.setPixelSize(bitmap->pixelSize);
+    return withSmoothing(sized, QFont::NoAntialias);
+}
+
 void adjustFont(QWidget* w)
 {
     if (!w)
@@ -85,20 +101,8 @@ void adjustFont(QWidget* w)
     for (QObject* child : w->children())
         if (auto* widget = qobject_cast<QWidget*>(child))
             adjustFont(widget);
-    if (!w->testAttribute(Qt::WA_SetFont))
-        return;
-    const QFont font = w->font();
-    if (const BitmapFont* bitmap = bitmapFont(font.family())) {
-        if (!QFontDatabase::hasFamily(font.family())) {
-            w->setFont(bitmapFontStandIn(font));
-            return;
-        }
-        QFont sized = font;
-        sized.setPixelSize(bitmap->pixelSize);
-        w->setFont(withSmoothing(sized, QFont::NoAntialias));
-        return;
-    }
-    w->setFont(withSmoothing(font, QFont::NoAntialias));
+    if (w->testAttribute(Qt::WA_SetFont) && bitmapFont(w->font().family()) != nullptr)
+        w->setFont(shownFont(w->font()));
 }
 
 } // namespace NS_Utilities_vst_kelta_keltb

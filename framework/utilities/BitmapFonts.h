@@ -25,10 +25,14 @@ UTILITIES_EXPORT QFont bitmapFontStandIn(const QFont& font);
 // other font unchanged.
 UTILITIES_EXPORT QFont fittedStandIn(const QFont& font, const QString& text, int width);
 
-// Every widget of the tree under w that has a font of its own gets its
-// bitmap font's pixel size and loses anti-aliasing, or, where its bitmap
-// family is not installed, the stand-in; widgets with inherited fonts take
-// their parent's. Windows run it on themselves once built.
+// The font a text set in font is shown in: a bitmap family at its pixel size
+// without anti-aliasing, or its stand-in where the family is not installed;
+// any other font as it is.
+UTILITIES_EXPORT QFont shownFont(const QFont& font);
+
+// Every widget of the tree under w that has a bitmap family of its own
+// gets the font it is shown in (shownFont); widgets with inherited fonts
+// take their parent's. Windows run it on themselves once built.
 UTILITIES_EXPORT void adjustFont(QWidget* w);
 
 } // namespace NS_Utilities_vst_kelta_keltb

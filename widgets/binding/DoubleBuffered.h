@@ -16,11 +16,16 @@ namespace Widgets_vst_kelta_keltb {
 // antialiasing), turned by hue degrees. Null for an empty widget.
 WIDGETS_EXPORT QPixmap renderFace(const QWidget& widget, int hue, const std::function<void(QPainter&)>& draw);
 
+// Marks the widget that has the keyboard focus: a ring along its edge in a
+// colour that stands out from the dark grounds the widgets stand on.
+WIDGETS_EXPORT void drawFocusRing(QPainter& painter, const QWidget& widget);
+
 // The drawing scheme of the library's widgets, written once for any Qt
 // widget class: the face is drawn by repaintScreenPrimitive() into a double
 // buffer only when marked stale (updateErasePixmap() or
 // setDoubleBufferUpdate(true)), recoloured by the hue, and a paint event
-// copies the buffer to the screen before QWidget's own handling calls
+// copies the buffer to the screen (and the focus ring over it while the
+// widget has the keyboard focus) before QWidget's own handling calls
 // paintEvent() (empty here; a class whose Qt base draws something of its
 // own on top, such as a frame's border, calls the base's paintEvent). The
 // polish event marks the buffer stale and calls polish() instead of the Qt
@@ -71,9 +76,13 @@ protected:
         switch (event->type()) {
         case QEvent::Paint: {
             flushErasePixmap(true);
-            if (!doubleBufferPixmap().isNull()) {
+            // A popup window (an open list) has its own marks.
+            const bool ringed = this->hasFocus() && !this->isWindow();
+            if (!doubleBufferPixmap().isNull() || ringed) {
                 QPainter painter(this);
                 painter.drawPixmap(0, 0, doubleBufferPixmap());
+                if (ringed)
+                    drawFocusRing(painter, *this);
             }
             return QWidget::event(event);
         }

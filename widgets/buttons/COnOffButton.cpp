@@ -6,6 +6,7 @@
 #include "framework/utilities/HueConversion.h"
 #include "widgets/binding/FilmStrip.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -25,7 +26,7 @@ COnOffButton_vst_kelta_keltb::COnOffButton_vst_kelta_keltb(QWidget* parent, cons
       m_binding(*this, *this, [this](const ValueUpdate& update) { showValue(update); })
 {
     setObjectName(QString::fromLatin1(name));
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setCheckable(true);
     setNumDefaultKind(0);
     connect(this, &QAbstractButton::toggled, this, &COnOffButton_vst_kelta_keltb::handleStateChanged);
@@ -249,6 +250,17 @@ bool COnOffButton_vst_kelta_keltb::hitButton(const QPoint& position) const
     if (isChoice() && m_memapi != nullptr && parameterValue() == boolClipValue() - 1)
         return false;
     return QPushButton::hitButton(position);
+}
+
+void COnOffButton_vst_kelta_keltb::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        isEnabled()) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void COnOffButton_vst_kelta_keltb::mousePressEvent(QMouseEvent* event)

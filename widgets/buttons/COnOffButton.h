@@ -236,6 +236,8 @@ signals:
 protected:
     bool hitButton(const QPoint& position) const override;
     void mousePressEvent(QMouseEvent* event) override;
+    // Return and Enter press the focused button as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;

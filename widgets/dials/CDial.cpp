@@ -23,7 +23,7 @@ CDial_vst_kelta_keltb::CDial_vst_kelta_keltb(QWidget* parent)
     : DoubleBuffered<QAbstractSlider>(parent),
       m_binding(*this, *this, [this](const ValueUpdate& update) { showValue(update); })
 {
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
     m_binding.setAltDefaultRule([this](int) { return m_binding.alternativeDefault(); });
     connect(this, &QAbstractSlider::valueChanged, this, &CDial_vst_kelta_keltb::valueChange);
 }

@@ -28,6 +28,7 @@ CSpinButton_vst_kelta_keltb::CSpinButton_vst_kelta_keltb(QWidget* parent)
     : DoubleBuffered<QAbstractSlider>(parent),
       m_binding(*this, *this, [this](const ValueUpdate& update) { showValue(update); })
 {
+    setFocusPolicy(Qt::StrongFocus);
     setOrientation(Qt::Vertical);
     m_clickTimer.setSingleShot(true);
     connect(&m_clickTimer, &QTimer::timeout, this, &CSpinButton_vst_kelta_keltb::clickOperation);

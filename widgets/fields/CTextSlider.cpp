@@ -86,7 +86,7 @@ CTextSlider_vst_kelta_keltb::CTextSlider_vst_kelta_keltb(QWidget* parent, const 
       m_binding(*this, *this, [this](const ValueUpdate& update) { showValue(update); })
 {
     setWindowFlags(flags);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QAbstractSlider::valueChanged, this, &CTextSlider_vst_kelta_keltb::updateValue);
 }
 

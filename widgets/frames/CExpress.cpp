@@ -23,7 +23,12 @@ CExpress::~CExpress() = default;
 
 QFont CExpress::font() const
 {
-    return m_fontSet || m_parent == nullptr ? m_font : m_parent->font();
+    // A bitmap family of the element's own is shown as a widget's is.
+    if (m_fontSet && NS_Utilities_vst_kelta_keltb::bitmapFontPixelSize(m_font.family()) != 0)
+        return NS_Utilities_vst_kelta_keltb::shownFont(m_font);
+    if (m_fontSet)
+        return m_font;
+    return m_parent == nullptr ? m_font : m_parent->font();
 }
 
 bool CExpress::isVisible() const

@@ -8,6 +8,11 @@ CFocusFrame_vst_kelta_keltb::CFocusFrame_vst_kelta_keltb(QWidget* parent, const 
     connect(qApp, &QApplication::focusChanged, this, &CFocusFrame_vst_kelta_keltb::focusChange);
 }
 
+CFocusFrame_vst_kelta_keltb::~CFocusFrame_vst_kelta_keltb()
+{
+    disconnect(qApp, &QApplication::focusChanged, this, &CFocusFrame_vst_kelta_keltb::focusChange);
+}
+
 void CFocusFrame_vst_kelta_keltb::focusChange(QWidget*, QWidget* now)
 {
     for (QObject* object = now; object != nullptr; object = object->parent()) {

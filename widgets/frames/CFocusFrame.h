@@ -15,6 +15,9 @@ class WIDGETS_EXPORT CFocusFrame_vst_kelta_keltb : public QFrame
     Q_OBJECT
 public:
     explicit CFocusFrame_vst_kelta_keltb(QWidget* parent = nullptr, const char* name = nullptr);
+    // Stops listening before its children go: a focused child's destruction
+    // moves the focus, which must not reach a frame half destroyed.
+    ~CFocusFrame_vst_kelta_keltb() override;
 
     QSize sizeHint() const override
     {

@@ -8,6 +8,7 @@
 #include "widgets/binding/FilmStrip.h"
 
 #include <QMouseEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTimer>
@@ -165,12 +166,28 @@ void CLabelDisplay_vst_kelta_keltb::drawBackground(QPainter& painter)
     }
 }
 
-// Lines split at braces and line breaks, each lineSpace below the one before.
+// Lines split at braces and line breaks, each lineSpace below the one before;
+// a line wider than the label goes on below between words, not cut at the edge.
 void CLabelDisplay_vst_kelta_keltb::drawLines(QPainter& painter)
 {
     static const QRegularExpression breaks(QStringLiteral("[{\\r\\n}\\r\\n]"));
+    const QFontMetrics metrics = painter.fontMetrics();
+    QStringList lines;
+    for (const QString& given : m_displayedText.split(breaks)) {
+        QString line;
+        for (const QString& word : given.split(QLatin1Char(' '))) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (line.isEmpty() || metrics.horizontalAdvance(longer) <= width()) {
+                line = longer;
+            } else {
+                lines << line;
+                line = word;
+            }
+        }
+        lines << line;
+    }
     int y = 0;
-    for (const QString& line : m_displayedText.split(breaks)) {
+    for (const QString& line : std::as_const(lines)) {
         QRect bounds;
         painter.drawText(QRect(0, y, width(), height()), static_cast<int>(alignment()), line, &bounds);
         y += bounds.height() + m_lineSpace;

@@ -17,7 +17,7 @@ CPixmapSlider_vst_kelta_keltb::CPixmapSlider_vst_kelta_keltb(QWidget* parent)
     : DoubleBuffered<QAbstractSlider>(parent),
       m_binding(*this, *this, [this](const ValueUpdate& update) { showValue(update); })
 {
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
     m_binding.setAltDefaultRule([this](int) { return m_binding.alternativeDefault(); });
     connect(this, &QAbstractSlider::valueChanged, this, &CPixmapSlider_vst_kelta_keltb::valueChange);
 }

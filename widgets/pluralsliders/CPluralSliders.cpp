@@ -42,7 +42,7 @@ CPluralSliders_vst_kelta_keltb::CPluralSliders_vst_kelta_keltb(QWidget* parent, 
 {
     setObjectName(QString::fromLatin1(name));
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     m_updateTimer.setSingleShot(true);
     m_updateTimer.setInterval(10);

@@ -19,6 +19,7 @@ CVPopup_vst_kelta_keltb::CVPopup_vst_kelta_keltb(QWidget* parent)
     : DoubleBuffered<QAbstractSlider>(parent),
       m_binding(*this, *this, [this](const ValueUpdate& update) { showValue(update); })
 {
+    setFocusPolicy(Qt::StrongFocus);
     m_spin = new CVPopupPrivateSpin(this);
     m_spin->setnImageCategories(2);
     connect(this, &QAbstractSlider::valueChanged, this, &CVPopup_vst_kelta_keltb::valueChange);

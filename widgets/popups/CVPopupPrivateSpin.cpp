@@ -21,6 +21,8 @@ const QPoint kInsideSpin(1, 3);
 CVPopupPrivateSpin::CVPopupPrivateSpin(CVPopup_vst_kelta_keltb* popup)
     : CSpinButton_vst_kelta_keltb(popup), m_popup(popup)
 {
+    // Tab reaches the list, whose keys step it; the spin takes a click.
+    setFocusPolicy(Qt::ClickFocus);
     setInvertedControls(false);
     // Named after its list, for a parameter without a name of its own.
     const auto nameAfter = [this](const QString& listName) {

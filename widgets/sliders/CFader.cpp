@@ -25,7 +25,7 @@ CFader_vst_kelta_keltb::CFader_vst_kelta_keltb(QWidget* parent, const char* name
     : DoubleBuffered<CSlider_vst_kelta_keltb>(0, 1023, 10, 0, Qt::Vertical, parent, name),
       m_binding(*this, *this, [this](const ValueUpdate& update) { showValue(update); })
 {
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     m_binding.setAltDefaultRule([this](int) { return m_binding.alternativeDefault(); });
 }

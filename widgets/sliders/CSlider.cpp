@@ -71,7 +71,7 @@ CSlider_vst_kelta_keltb::~CSlider_vst_kelta_keltb() = default;
 
 void CSlider_vst_kelta_keltb::init()
 {
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
     QSizePolicy policy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     if (m_orientation == Qt::Horizontal)
         policy.transpose();

@@ -41,6 +41,7 @@ CTwinSlider_vst_kelta_keltb::CTwinSlider_vst_kelta_keltb(QWidget* parent, const 
         thumb->hide();
     }
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     connect(m_low.get(), &CSlider::valueChanged, this, &CTwinSlider_vst_kelta_keltb::valueChangeLow);
     connect(m_high.get(), &CSlider::valueChanged, this, &CTwinSlider_vst_kelta_keltb::valueChangeHigh);
 }

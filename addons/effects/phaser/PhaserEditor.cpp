@@ -87,7 +87,7 @@ void WHVM_PhaserEditor::Close()
 
 void WHVM_PhaserEditor::CreateColorBackground()
 {
-    auto* picture = WBitmapPicture::Create(this, WRect{214, 80, 248, 127}, -2, GetBitmap(kPanel), WPoint{214, 80});
+    auto* picture = WBitmapPicture::Create(this, WRect{214, 88, 248, 127}, -2, GetBitmap(kPanel), WPoint{214, 88});
     picture->SetDisableBackBitmap(GetBitmap(kColorArea), kKVP_Point00);
     m_colorBackground = AddEditorControl(picture);
 }

@@ -36,7 +36,7 @@ constexpr long kLeftColumn = 95;
 
 // Each slider's value in its row: in the left column between the caption
 // and the groove, in the right column after the groove.
-constexpr WRect kLeftValue{62, 2, 94, 12};
+constexpr WRect kLeftValue{50, 2, 94, 12};
 constexpr WRect kRightValue{293, 2, 310, 12};
 constexpr WColor kValueColour{255, 255, 255};
 
@@ -71,7 +71,7 @@ void WHVM_ReverbEditor::CreateRevName()
 {
     AddEditorControl(WBitmapPicture::Create(this, WRect{48, 68, 148, 80}, -2, GetBitmap(kNamePlate), kKVP_Point00));
     m_cover = AddEditorControl(
-        WBitmapPicture::Create(this, WRect{193, 71, 286, 90}, -2, GetBitmap(kPanel), WPoint{193, 71}));
+        WBitmapPicture::Create(this, WRect{193, 70, 286, 94}, -2, GetBitmap(kPanel), WPoint{193, 70}));
 }
 
 void WHVM_ReverbEditor::CreateGraph()
@@ -137,8 +137,8 @@ void WHVM_ReverbEditor::CreateAllTextEdit()
 
 void WHVM_ReverbEditor::CreateParamName(long tag)
 {
-    auto* caption = WBitmapPicture::Create(this, WRect{193, 71, 286, 80}, tag, GetBitmap(kCaptions),
-                                           WPoint{0, 9 * (tag - 1000)});
+    auto* caption = WBitmapPicture::Create(this, WRect{193, 70, 286, 82}, tag, GetBitmap(kCaptions),
+                                           WPoint{0, 12 * (tag - 1000)});
     AddEditorControl(caption);
     m_captions.push_back(caption);
     caption->Hide();
@@ -146,8 +146,8 @@ void WHVM_ReverbEditor::CreateParamName(long tag)
 
 void WHVM_ReverbEditor::CreateParamText(long tag)
 {
-    auto* text = WHVM_ReverbTextEdit::Create(this, WRect{194, 83, 285, 90}, tag, GetBitmap(kFont),
-                                             "0123456789 .HKMSZ", 7, 7, 20, kKVP_Point00, 0);
+    auto* text = WHVM_ReverbTextEdit::Create(this, WRect{194, 83, 285, 94}, tag, GetBitmap(kFont),
+                                             "0123456789 .HKMSZ", 8, 11, 20, kKVP_Point00, 0);
     text->SetBackBitmap(GetBitmap(kPanel), WPoint{194, 83});
     AddEditorControl(text);
     m_values.push_back(text);

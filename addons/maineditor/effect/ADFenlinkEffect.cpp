@@ -61,7 +61,7 @@ ADFenlinkEffect::ADFenlinkEffect(PageWindow* window)
 
     setBackgroundPixmap(EffectPictures::picture(QStringLiteral(":/img/editor/srdn_bak_ad.png")));
     insertionEffectSwBackground->setBackgroundPixmap(
-        EffectPictures::picture(QStringLiteral(":/img/editor/srdn_bak_insoff_efc_mul_com.png")));
+        EffectPictures::picture(QStringLiteral(":/img/editor/srdn_bak_insoff_efc_ad.png")));
     stackElementOut->addWidget(output);
     insertionView->move(EffectADInsertionPoint);
     stackEffectParam->addWidget(insertionPanel);

@@ -4,10 +4,10 @@
 #include "addons/maineditor/effect/EffectPictures.h"
 #include "addons/maineditor/looks/FormLooks.h"
 
+#include "widgets/binding/ReadingOrder.h"
 #include "widgets/buttonrows/CPluralButtons.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
-#include "widgets/pluralsliders/CPluralSliders.h"
 #include "widgets/dials/CPopupDial.h"
 #include "widgets/eqcurves/CMasterEqCurve.h"
 #include "widgets/fields/CTextSlider.h"
@@ -15,6 +15,7 @@
 #include "widgets/frames/CExpress.h"
 #include "widgets/frames/CFocusFrame.h"
 #include "widgets/labels/CLabelDisplay.h"
+#include "widgets/pluralsliders/CPluralSliders.h"
 #include "widgets/popups/CVPopup.h"
 
 #include <QCoreApplication>
@@ -71,7 +72,6 @@ QObject* buildSwitch(QWidget* parent, const EffectFormRow& row)
 QObject* buildSelector(QWidget* parent, const EffectFormRow& row)
 {
     auto* button = new COnOffButton_vst_kelta_keltb(parent);
-    button->setFocusPolicy(Qt::NoFocus);
     button->setChecked(row.checked);
     button->setCombinedImage(EffectPictures::picture(row.picture));
     button->setCheckable(false);
@@ -254,7 +254,6 @@ QObject* buildBandSliders(QWidget* parent)
 {
     auto* sliders = new CPluralSliders_vst_kelta_keltb(parent);
     sliders->setUndoEnable(true);
-    sliders->setFocusPolicy(Qt::ClickFocus);
     sliders->setSliderImage(effectPicture(":/img/common/srdn_fkb_s.png"));
     sliders->setSliderCount(10);
     sliders->setSliderInterval(18);
@@ -273,7 +272,6 @@ QObject* buildBandSliders(QWidget* parent)
 QObject* buildResetButton(QWidget* parent, const EffectFormRow& row)
 {
     auto* button = new COnOffButton_vst_kelta_keltb(parent);
-    button->setFocusPolicy(Qt::NoFocus);
     button->setCombinedImage(EffectPictures::picture(row.picture));
     button->setnSubImages(2);
     button->setCheckable(false);
@@ -294,7 +292,6 @@ QObject* buildMasterSwitch(QWidget* parent, const EffectFormRow& row)
 {
     auto* button = static_cast<COnOffButton_vst_kelta_keltb*>(buildSwitch(parent, row));
     button->setUndoEnable(true);
-    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 
@@ -495,6 +492,7 @@ void buildEffectForm(QWidget* root, const EffectFormSpec& spec)
     }
     for (std::size_t i = 0; i < made.size(); ++i)
         translateRow(made[i], spec.rows[i], spec.name);
+    Widgets_vst_kelta_keltb::arrangeInReadingOrder(*root);
     QMetaObject::connectSlotsByName(root);
 }
 

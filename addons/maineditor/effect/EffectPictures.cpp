@@ -140,7 +140,7 @@ constexpr auto BakMulComEfcLabels = withoutLabels(SystemEffectLabels, {"Chorus S
 // The labels of srdn_bak_insoff_efc_mul_com.png: the heading and, over
 // each switch of the grid, its part's number, the audio input's last.
 constexpr PictureLabel BakInsoffEfcMulComLabels[] = {
-    {LabelStyle::Caption, {2, 28, 74, 10}, "Insertion Switch"},
+    {LabelStyle::Caption, {2, 30, 74, 10}, "Insertion Switch"},
     {LabelStyle::Caption, {5, 42, 28, 10}, "1"}, {LabelStyle::Caption, {40, 42, 28, 10}, "2"},
     {LabelStyle::Caption, {75, 42, 28, 10}, "3"}, {LabelStyle::Caption, {110, 42, 28, 10}, "4"},
     {LabelStyle::Caption, {5, 70, 28, 10}, "5"}, {LabelStyle::Caption, {40, 70, 28, 10}, "6"},
@@ -151,6 +151,12 @@ constexpr PictureLabel BakInsoffEfcMulComLabels[] = {
     {LabelStyle::Caption, {75, 126, 28, 10}, "15"}, {LabelStyle::Caption, {110, 126, 28, 10}, "16"},
     {LabelStyle::Caption, {5, 164, 28, 10}, "AD"},
 };
+
+// The audio input's page shows the same grid under the audio input's own
+// switch, named beside it.
+constexpr auto BakInsoffEfcAdLabels = joined(std::to_array(BakInsoffEfcMulComLabels),
+                                             std::to_array<PictureLabel>({{LabelStyle::Caption, {32, 15, 60, 10},
+                                                                           "AD Insertion"}}));
 
 // The labels of srdn_bak_mst_fx_eq.png (the master effect's own panel
 // names its parameters)
@@ -230,6 +236,7 @@ constexpr std::array rows{
     PictureRow{":/img/editor/srdn_bak_ins_vcd_voi_com.png", {139, 195}, 1, 1, K::Background, VoiceBackground},
     PictureRow{":/img/editor/srdn_bak_insoff_efc_par_com.png", {139, 221}, 1, 1, K::Background, Panel, "", BakInsoffEfcParComLabels},
     PictureRow{":/img/editor/srdn_bak_insoff_efc_mul_com.png", {139, 221}, 1, 1, K::Background, Panel, "", BakInsoffEfcMulComLabels},
+    PictureRow{":/img/editor/srdn_bak_insoff_efc_ad.png", {139, 221}, 1, 1, K::Background, Panel, "", BakInsoffEfcAdLabels},
     PictureRow{
         ":/img/editor/srdn_bak_efc_detail_par_com.png", {503, 194}, 1, 1, K::Background, VoiceBackground},
     PictureRow{

@@ -214,6 +214,9 @@ void Keyboard::widgetShowHide()
                                                            btnPortamento, dialSustain, textSustain, dialRelease,
                                                            textRelease})
         widget->setVisible(normal);
+    // A caption stands only over a control it names.
+    for (CExpress* caption : normalVoiceCaptions)
+        caption->setVisible(normal);
     keyboardInstrument->setDrumMode(m_drumVoice);
     // Binding shows a bound widget; volume/pan of the second row never shows.
     btnFuncSel2VolumePan->hide();

@@ -58,7 +58,6 @@ COnOffButton_vst_kelta_keltb* makeButton(QWidget* parent, const KeyRow& row, boo
         button->setUndoEnable(true);
     if ((row.options & UndoOff) != 0)
         button->setUndoEnable(false);
-    button->setFocusPolicy(Qt::NoFocus);
     if (pushTriggers) {
         button->setOffStateTrigger(COnOffButton_vst_kelta_keltb::buttonPush);
         button->setOnStateTrigger(COnOffButton_vst_kelta_keltb::buttonPush);
@@ -87,7 +86,6 @@ QWidget* makeQuickSetup(QWidget* parent, const KeyRow& row)
 QWidget* makeHueFader(QWidget* parent, const KeyRow& row)
 {
     auto* fader = new CFader_vst_kelta_keltb(parent);
-    fader->setFocusPolicy(Qt::ClickFocus);
     fader->setProperty("slideRange", QRect(0, 0, 23, 59));
     fader->setProperty("entireSliderSize", QRect(0, 0, 23, 59));
     fader->setThumbImage(pictureOf(row.picture));
@@ -304,6 +302,10 @@ void Ui_Keyboard::setupUi(QFrame* root)
     textSustain = member<CTextSlider_vst_kelta_keltb>(root, QStringLiteral("textSustain"));
     dialRelease = member<CPopupDial_vst_kelta_keltb>(root, QStringLiteral("dialRelease"));
     textRelease = member<CTextSlider_vst_kelta_keltb>(root, QStringLiteral("textRelease"));
+    normalVoiceCaptions = {member<CExpress>(root, QStringLiteral("labelDepth")),
+                           member<CExpress>(root, QStringLiteral("labelPortamento")),
+                           member<CExpress>(root, QStringLiteral("labelSustain")),
+                           member<CExpress>(root, QStringLiteral("labelRelease"))};
     dialTempo = member<CPopupDial_vst_kelta_keltb>(root, QStringLiteral("dialTempo"));
     textTempo = member<CTextSlider_vst_kelta_keltb>(root, QStringLiteral("textTempo"));
     labelTempoExternal = member<CExpress>(root, QStringLiteral("labelTempoExternal"));

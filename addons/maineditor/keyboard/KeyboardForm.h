@@ -109,6 +109,8 @@ public:
     CTextSlider_vst_kelta_keltb* textSustain = nullptr;
     CPopupDial_vst_kelta_keltb* dialRelease = nullptr;
     CTextSlider_vst_kelta_keltb* textRelease = nullptr;
+    // The captions of the four knobs only a normal voice has.
+    std::array<CExpress*, 4> normalVoiceCaptions{};
     CPopupDial_vst_kelta_keltb* dialTempo = nullptr;
     CTextSlider_vst_kelta_keltb* textTempo = nullptr;
     CExpress* labelTempoExternal = nullptr;

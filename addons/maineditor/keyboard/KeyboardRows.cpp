@@ -12,8 +12,9 @@ constexpr int AlignLeftCentred = 129;
 constexpr int AlignRightCentred = 130;
 constexpr int AlignCentred = 132;
 
-const QColor Grey(153, 153, 153, 255);
-const QColor PartRed(143, 67, 67, 255);
+// Texts on the panel's dark grey stand 4.5:1 or more on it.
+const QColor Grey(170, 170, 170, 255);
+const QColor PartRed(255, 102, 102, 255);
 const QColor LabelGrey(51, 51, 51, 255);
 const QColor CaptionGrey(34, 34, 34, 255);
 

@@ -19,7 +19,6 @@ QFont knobFont()
 void setUpKnob(CPopupDial_vst_kelta_keltb* knob, std::function<QPixmap()> strip)
 {
     knob->setFont(knobFont());
-    knob->setFocusPolicy(Qt::ClickFocus);
     knob->setOrientation(Qt::Horizontal);
     Pictures_vst_kelta_keltb::giveAtFirstPaint(knob,
                                                [knob, strip = std::move(strip)] { knob->setCombinedImage(strip()); });
@@ -35,7 +34,6 @@ void setUpKnob(CPopupDial_vst_kelta_keltb* knob, std::function<QPixmap()> strip)
 
 void setUpList(CVPopup_vst_kelta_keltb* list, const QPixmap& spinButtons)
 {
-    list->setFocusPolicy(Qt::ClickFocus);
     list->setProperty("popupOpacity", 1.0);
     list->setSpinImage(spinButtons);
     list->setProperty("foregroundColor", FormValueRed);

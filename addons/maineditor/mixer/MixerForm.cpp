@@ -4,6 +4,7 @@
 #include "addons/maineditor/looks/FormLooks.h"
 #include "addons/maineditor/mixer/MixerPictures.h"
 
+#include "widgets/binding/ReadingOrder.h"
 #include "widgets/buttonrows/CPluralButtons.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/dials/CPopupDial.h"
@@ -266,6 +267,7 @@ void buildForm(QFrame* form, const FormSpec& spec)
     }
     for (std::size_t i = 0; i < made.size(); ++i)
         translateRow(made[i], spec.rows[i], spec.name);
+    Widgets_vst_kelta_keltb::arrangeInReadingOrder(*form);
     QMetaObject::connectSlotsByName(form);
 }
 

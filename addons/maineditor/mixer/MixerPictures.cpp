@@ -12,10 +12,14 @@ using Pictures_vst_kelta_keltb::PictureRow;
 using K = Pictures_vst_kelta_keltb::PictureKind;
 
 // Backgrounds are dark, highlights a muted red, buttons and LEDs bright.
+// A selected row's bar is dark enough that the red values and white names
+// on it stand 4.5:1 or more, as on an unselected row.
 constexpr QRgb Part = PartGround;
 constexpr QRgb Voice = VoiceGround;
 constexpr QRgb Audio = AudioGround;
-constexpr QRgb Highlight = 0xff5a2a2a;
+constexpr QRgb Highlight = 0xff3c1a1a;
+constexpr QRgb VoiceHighlight = 0xff1a2438;
+constexpr QRgb AudioHighlight = 0xff262616;
 constexpr QRgb SelectRed = 0xffa03030;
 constexpr QRgb Plate = 0xff101010;
 
@@ -152,10 +156,10 @@ constexpr auto Bars = joined(bars({":/img/mixer/srdn_bar_mul_on_op.png", ":/img/
                                   Highlight),
                              bars({":/img/mixer/srdn_bar_voi_par_on_op.png", ":/img/mixer/srdn_bar_voi_par_on_s.png",
                                    ":/img/mixer/srdn_bar_voi_par_on_l.png", ":/img/mixer/srdn_bar_voi_par_on_m.png"},
-                                  0xff2a3a5a),
+                                  VoiceHighlight),
                              bars({":/img/mixer/srdn_bar_adfenlink_on_op.png", ":/img/mixer/srdn_bar_adfenlink_on_s.png",
                                    ":/img/mixer/srdn_bar_adfenlink_on_l.png", ":/img/mixer/srdn_bar_adfenlink_on_m.png"},
-                                  0xff4a4a2a));
+                                  AudioHighlight));
 
 constexpr std::array<PictureRow, 10> Controls{{
     PictureRow{":/img/mixer/srdn_bak_voicename_s.png", {95, 11}, 1, 1, K::Plate, Plate},

@@ -2,6 +2,7 @@
 
 #include "addons/maineditor/partcommon/PagePictures.h"
 
+#include "widgets/binding/ReadingOrder.h"
 #include "widgets/buttonrows/CPluralButtons.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
@@ -141,6 +142,7 @@ void buildPageForm(QWidget* page, const PageFormSpec& spec)
     }
     for (const PageFormRow& row : spec.rows)
         setRowTexts(page, spec, row);
+    Widgets_vst_kelta_keltb::arrangeInReadingOrder(*page);
 }
 
 } // namespace PartCommon_vst_kelta_keltb

@@ -147,7 +147,6 @@ void applySwitch(const char* strip, COnOffButton_vst_kelta_keltb* button)
 
 void applyFader(Preset preset, CFader_vst_kelta_keltb* fader)
 {
-    fader->setFocusPolicy(Qt::ClickFocus);
     if (preset == Preset::SliderS) {
         fader->setProperty("slideRange", horizontalFaderTravel(fader->width()));
         fader->setProperty("entireSliderSize", horizontalFaderTrack(fader->width()));
@@ -165,7 +164,6 @@ void applyFader(Preset preset, CFader_vst_kelta_keltb* fader)
 
 void applyRangeSlider(CTwinSlider_vst_kelta_keltb* slider)
 {
-    slider->setFocusPolicy(Qt::ClickFocus);
     slider->setSliderImage(stylePicture(":/img/common/srdn_skb_s.png"));
     slider->setMoveDomain(QRect(6, 3, 111, 11));
     slider->setEntireSliderSize(QRect(3, 3, 117, 11));
@@ -313,7 +311,6 @@ void applyPreset(Preset preset, QWidget* control)
         return;
     case Preset::TemplateButton:
         static_cast<COnOffButton_vst_kelta_keltb*>(control)->setCheckable(false);
-        control->setFocusPolicy(Qt::NoFocus);
         return;
     case Preset::ElementSwitchRow:
         return applySwitchRow(static_cast<CPluralButtons_vst_kelta_keltb*>(control));

@@ -47,9 +47,6 @@ TreePart::TreePart(QWidget* parent, TreeWindow* window)
     labelPartCommonControlSet->hide();
     treeDrumKeyFilterSelect->hide();
     treeDrumKeyAmplitudeSelect->hide();
-    QFont keyFont = labelDrumKey->font();
-    keyFont.setPixelSize(7);
-    labelDrumKey->setFont(keyFont);
     selectDrumKey->installEventFilter(this);
 
     m_normalSwitchMask = new QLabel(this);

@@ -28,7 +28,6 @@ void pushLook(COnOffButton_vst_kelta_keltb* button, const char* picture)
 void checkLook(COnOffButton_vst_kelta_keltb* button)
 {
     button->setCheckable(true);
-    button->setFocusPolicy(Qt::NoFocus);
     button->setOffStateTrigger(COnOffButton_vst_kelta_keltb::buttonPush);
     button->setOnStateTrigger(COnOffButton_vst_kelta_keltb::buttonPush);
     button->setnSubImages(2);
@@ -74,7 +73,7 @@ void radioLook(CRadioButton_vst_kelta_keltb* button)
 
 void listColours(CVPopup_vst_kelta_keltb* popup)
 {
-    popup->setProperty("foregroundColor", QColor(255, 102, 102));
+    popup->setProperty("foregroundColor", ValueTextColor);
     popup->setProperty("popupForegroundColor", QColor(153, 153, 153));
     popup->setProperty("oddLineColor", QColor(31, 31, 31));
     popup->setProperty("evenLineColor", QColor(58, 58, 58));
@@ -88,7 +87,6 @@ CVPopup_vst_kelta_keltb* valueList(QWidget* parent, const char* name, QRect geom
 {
     auto* popup = placed<CVPopup_vst_kelta_keltb>(parent, name, geometry);
     const int w = geometry.width();
-    popup->setFocusPolicy(Qt::ClickFocus);
     popup->setOrientation(Qt::Horizontal);
     popup->setProperty("popupOpacity", 1.0);
     popup->setSpinImage(SyncPictures::picture(":/img/srdn_nsw_incdec.png"));

@@ -21,9 +21,13 @@ class CVPopup_vst_kelta_keltb;
 
 namespace SyncInit_vst_kelta_keltb::DialogLooks {
 
+// The colour of the values the dialogs show (lists, value fields, the
+// tune's frequency): light enough that their smoothed strokes stand 4.5:1
+// on the dialogs' dark grey.
+inline const QColor ValueTextColor(255, 196, 196);
 // The text colour of a port list, and that of a list whose port is missing
 // or was taken by a list of higher priority.
-inline const QColor PortListTextColor(255, 102, 102);
+inline const QColor PortListTextColor = ValueTextColor;
 inline const QColor LostPortTextColor(255, 255, 51);
 
 // A new form element of class W on parent, named and placed.

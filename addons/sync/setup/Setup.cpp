@@ -80,7 +80,7 @@ void Setup::setupUi()
     txtVelocity = placed<CTextSlider_vst_kelta_keltb>(velocity, "txtVelocity", QRect(47, 4, 35, 10));
     txtVelocity->setOrientation(Qt::Horizontal);
     txtVelocity->setProperty("editable", true);
-    txtVelocity->setProperty("foregroundColor", QColor(255, 102, 102));
+    txtVelocity->setProperty("foregroundColor", DialogLooks::ValueTextColor);
     txtVelocity->setProperty("alignment",
                              QVariant::fromValue(Qt::Alignment(Qt::AlignHCenter | Qt::AlignVCenter)));
     btnVelocityFree =

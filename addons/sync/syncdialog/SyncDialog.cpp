@@ -31,7 +31,7 @@ namespace {
 
 const QPoint kBarPoint(220, 426);
 const QPoint kSetupUpperMovePoint(225, 81);
-const QColor kGuardColor(66, 66, 66, 128);
+const QColor kGuardColor(66, 66, 66, 24);
 const char* const CURRENT_SYSTEM = QT_TRANSLATE_NOOP("syncDialog", "Global");
 const char* const CURRENT_VOICE = QT_TRANSLATE_NOOP("syncDialog", "Current Voice");
 const char* const CURRENT_MIX = QT_TRANSLATE_NOOP("syncDialog", "Current Mix");

@@ -59,7 +59,7 @@ CTextSlider_vst_kelta_keltb* valueText(QWidget* parent, const char* name, QRect 
     text->setFont(utilityFont());
     text->setOrientation(Qt::Horizontal);
     text->setProperty("editable", true);
-    text->setProperty("foregroundColor", QColor(255, 102, 102));
+    text->setProperty("foregroundColor", DialogLooks::ValueTextColor);
     text->setProperty("alignment", QVariant::fromValue(Qt::Alignment(Qt::AlignCenter)));
     return text;
 }
@@ -119,7 +119,7 @@ void Utility_vst_kelta_keltb::setupUi()
     labelTuneFreq =
         placed<CLabelDisplay_vst_kelta_keltb>(background, "labelTuneFreq", QRect(336, 184, 60, 10));
     labelTuneFreq->setAlignment(Qt::Alignment(0x85));
-    labelTuneFreq->setForegroundColor(QColor(255, 102, 102));
+    labelTuneFreq->setForegroundColor(DialogLooks::ValueTextColor);
     list(background, "powerOnMode", QRect(444, 180, 94, 17), "00kSystemParam8/kPowerOnMode", "m",
          QPoint(8, 1));
     list(background, "basicReceiveChannel", QRect(173, 281, 54, 17), "00kSystemParam8/kBasicReceiveChannel",

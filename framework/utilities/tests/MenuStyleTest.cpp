@@ -203,7 +203,7 @@ TEST_F(MenuStyleTest, MenusGetTheStyleAndTheMenuFontOfTheLanguage)
     // the family first.
     EXPECT_EQ(menu.font().family(), "SOREL VJ font 8");
     EXPECT_EQ(menu.font().families().value(1), "DejaVu Sans");
-    EXPECT_EQ(menu.font().pixelSize(), 10);
+    EXPECT_EQ(menu.font().pixelSize(), 11);
 
     setIsLanguageJp(true);
     setMenuStyle<QMenu>(&style, &menu);

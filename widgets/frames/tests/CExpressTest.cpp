@@ -1,4 +1,5 @@
 #include "widgets/frames/CExpress.h"
+#include "widgets/pictures/tests/TextInk.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -264,5 +265,26 @@ TEST(AnElementsChange, PaintsItsOwnRectangleOnlyAndNothingWhileHidden)
         EXPECT_FALSE(holderPaints.regions.empty()) << c.reason;
         for (const QRegion& region : holderPaints.regions)
             EXPECT_EQ(region.boundingRect() | frame, frame) << c.reason;
+    }
+}
+
+// An element given a bitmap family of its own, as a drum key's name on the
+// part tree is, writes in the family's stand-in: its capitals and digits
+// stand 8 pixels of ink whatever small size the family was asked for in.
+TEST_F(ElementsOnAParent, AnOwnBitmapFamilyIsWrittenInItsStandIn)
+{
+    for (const char* family : {"SOREL VJ font 7 Bold", "SOREL VJ font 7 Reg", "SOREL VJ font 8"}) {
+        SCOPED_TRACE(family);
+        QFont asked{QString::fromLatin1(family)};
+        asked.setPixelSize(5);
+        blue->setFont(asked);
+        blue->setBackgroundColor(Qt::black);
+        blue->setForegroundColor(Qt::white);
+        blue->setAlignment(Qt::AlignCenter);
+        blue->setGeometry({2, 2, 26, 12});
+        blue->setText(QStringLiteral("C0"));
+        const TextInk::Ink ink = TextInk::inkOf(parent.grab().toImage(), {2, 2, 26, 12}, qRgb(0, 0, 0));
+        EXPECT_GE(ink.rows, 8);
+        EXPECT_GE(ink.contrast, 4.5);
     }
 }

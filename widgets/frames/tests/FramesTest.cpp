@@ -271,3 +271,23 @@ TEST(CFocusFrame, ReportsFocusMovingToItOrInsideItOnly)
         EXPECT_EQ(c.reports, reports.size());
     }
 }
+
+// A frame destroyed while a widget inside it has the focus: the focus moves
+// as the child goes, and the frame half destroyed hears nothing of it.
+TEST(CFocusFrame, GoesQuietlyWithAFocusedChild)
+{
+    QWidget window;
+    auto* frame = new CFocusFrame(&window);
+    auto* inside = new QLineEdit(frame);
+    auto* outside = new QLineEdit(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    inside->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inside->hasFocus(); }));
+    QSignalSpy reports(frame, &CFocusFrame::hadFocus);
+    delete frame;
+    EXPECT_EQ(reports.size(), 0);
+    outside->setFocus();
+    EXPECT_TRUE(outside->hasFocus());
+}

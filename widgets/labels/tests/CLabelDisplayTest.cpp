@@ -237,3 +237,32 @@ TEST_F(LabelDisplay, ATextGivenThroughQLabelDuringTheAlternateDisplayGivesWayToT
     label.handle_altDisplayEnd();
     EXPECT_TRUE(drawsText(label, QStringLiteral("Normal")));
 }
+
+// A multi-line label breaks a line too long for its width between words, as
+// the information area shows a notice, instead of cutting it at the edge:
+// its face is that of the same words broken by hand where they fit.
+TEST_F(LabelDisplay, AMultiLineLabelBreaksALongLineBetweenWords)
+{
+    const QString notice = QStringLiteral("Global settings stored in the instrument's memory.");
+    const auto shown = [&](const QString& text) {
+        CLabelDisplay multiLine(&page, "notice");
+        multiLine.setGeometry(0, 0, 120, 60);
+        multiLine.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        multiLine.setLineSpace(1);
+        multiLine.setText(text);
+        multiLine.show();
+        return WidgetTest::faceOf(multiLine);
+    };
+    CLabelDisplay probe(&page, "probe");
+    const QFontMetrics metrics(probe.font());
+    QStringList lines{QString()};
+    for (const QString& word : notice.split(QLatin1Char(' '))) {
+        const QString longer = lines.last().isEmpty() ? word : lines.last() + QLatin1Char(' ') + word;
+        if (metrics.horizontalAdvance(longer) <= 120 || lines.last().isEmpty())
+            lines.last() = longer;
+        else
+            lines << word;
+    }
+    ASSERT_GT(lines.size(), 1);
+    EXPECT_EQ(shown(notice), shown(lines.join(QLatin1Char('\n'))));
+}

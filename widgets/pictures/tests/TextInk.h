@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace TextInk {
 
@@ -46,6 +47,27 @@ inline Ink inkOf(const QImage& shot, const QRect& place, QRgb ground)
         ink.rows += strong ? 1 : 0;
     }
     return ink;
+}
+
+// The colour most pixels inside place have: the ground a text is drawn on.
+inline QRgb groundOf(const QImage& shot, const QRect& place)
+{
+    std::map<QRgb, int> counts;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x)
+            ++counts[shot.pixel(x, y)];
+    auto most = counts.begin();
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        if (it->second > most->second)
+            most = it;
+    return most == counts.end() ? qRgb(0, 0, 0) : most->first;
+}
+
+// The ink of a text drawn inside place on the ground most of it has.
+inline Ink inkOnItsGround(const QImage& shot, const QRect& place)
+{
+    const QRect inside = place.intersected(shot.rect());
+    return inkOf(shot, inside, groundOf(shot, inside));
 }
 
 } // namespace TextInk

@@ -15,7 +15,7 @@ namespace {
 using namespace HvmPhaser_vst_kelta_keltb;
 
 // COLOR's area, beside its knob and display.
-const QPoint kColorAreaPoint(215, 81);
+const QPoint kColorAreaPoint(215, 89);
 
 struct ColorCase {
     bool stereo;

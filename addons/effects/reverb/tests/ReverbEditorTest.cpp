@@ -137,13 +137,16 @@ const SliderValue kSliderValues[] = {
     {"Decay", 8, QRect(293, 141, 17, 10)},
 };
 
-// The number of pixels of the place drawn in the values' white.
+// The number of pixels of the place drawn in the values' white (the
+// smoothed strokes' cores: every channel above 200).
 int whiteIn(const QImage& drawn, const QRect& place)
 {
     int white = 0;
     for (int y = place.top(); y <= place.bottom(); ++y)
-        for (int x = place.left(); x <= place.right(); ++x)
-            white += drawn.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
+        for (int x = place.left(); x <= place.right(); ++x) {
+            const QRgb pixel = drawn.pixel(x, y);
+            white += qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) > 200 ? 1 : 0;
+        }
     return white;
 }
 

@@ -1,12 +1,15 @@
 // Shows the six effect editors at "Init1" as the shell makes them (each
 // add-on library opened from Plugins/, editor id 1 created and shown), saves
 // each window as a picture, with one sheet of all six, and checks what a
-// person sees in each: its size, the panel's colour, a control and a text.
+// person sees in each: its size, the panel's colour, a control and a text,
+// and that the text is legible: at least 4.5:1 against its ground and
+// 8 pixels of ink.
 // Exits 1 when a picture is not as it should be.
 //
 //   effects_editor_gallery <Plugins folder> <picture folder>
 
 #include "genericeditor/addons/IGenericEditorPluginInterface.h"
+#include "widgets/pictures/tests/TextInk.h"
 
 #include <QApplication>
 #include <QColor>
@@ -43,19 +46,21 @@ struct Look {
     QColor controlColour;
     QRect text;
     QColor textColour;
+    QRect value; // a value drawn beside its control, measured for legibility with the text
 };
 const QColor kReverbPanel(40, 42, 48), kGreyPanel(58, 60, 66), kEqPanel(36, 44, 58);
 const QColor kSliderKnob(210, 210, 214), kKnob(200, 200, 205), kQKnob(120, 200, 240);
-const QColor kRedText(255, 60, 40), kWhiteText(255, 255, 255);
-const QRect kReverbTimeSlider(95, 83, 64, 14), kEffectName(193, 71, 93, 9);
+const QColor kRedText(255, 110, 90), kWhiteText(255, 255, 255);
+const QRect kReverbTimeSlider(95, 83, 64, 14), kEffectName(193, 70, 93, 12);
 const QRect kSpeedKnob(69, 33, 24, 24), kSpeedText(57, 61, 49, 10);
+const QRect kReverbTimeValue(62, 85, 32, 10);
 const Look kLooks[] = {
-    {"hvm_reverb_hall_addon", kReverbPanel, kReverbTimeSlider, kSliderKnob, kEffectName, kRedText},
-    {"hvm_reverb_room_addon", kReverbPanel, kReverbTimeSlider, kSliderKnob, kEffectName, kRedText},
-    {"hvm_phaser_stereo_addon", kGreyPanel, kSpeedKnob, kKnob, kSpeedText, kWhiteText},
-    {"hvm_phaser_mono_addon", kGreyPanel, kSpeedKnob, kKnob, kSpeedText, kWhiteText},
-    {"hvm_flanger_addon", kGreyPanel, kSpeedKnob, kKnob, kSpeedText, kWhiteText},
-    {"hvm_eq501_addon", kEqPanel, QRect(94, 30, 26, 24), kQKnob, QRect(29, 99, 49, 10), kWhiteText},
+    {"hvm_reverb_hall_addon", kReverbPanel, kReverbTimeSlider, kSliderKnob, kEffectName, kRedText, kReverbTimeValue},
+    {"hvm_reverb_room_addon", kReverbPanel, kReverbTimeSlider, kSliderKnob, kEffectName, kRedText, kReverbTimeValue},
+    {"hvm_phaser_stereo_addon", kGreyPanel, kSpeedKnob, kKnob, kSpeedText, kWhiteText, kSpeedText},
+    {"hvm_phaser_mono_addon", kGreyPanel, kSpeedKnob, kKnob, kSpeedText, kWhiteText, kSpeedText},
+    {"hvm_flanger_addon", kGreyPanel, kSpeedKnob, kKnob, kSpeedText, kWhiteText, kSpeedText},
+    {"hvm_eq501_addon", kEqPanel, QRect(94, 30, 26, 24), kQKnob, QRect(29, 99, 49, 10), kWhiteText, QRect(29, 99, 49, 10)},
 };
 const QSize kEditorSize(312, 166);
 const QPoint kMargin(4, 100);
@@ -93,6 +98,17 @@ int check(const Look& look, const QPixmap& shot)
         fault("the control is not drawn");
     if (!shows(image, look.text, look.textColour))
         fault("the text is not drawn");
+    for (const QRect& box : {look.text, look.value}) {
+        // A little above and below the box, where smoothed ink may reach.
+        const QRect around = box.adjusted(0, -2, 0, 2);
+        const TextInk::Ink ink = TextInk::inkOnItsGround(image, around);
+        std::fprintf(stderr, "%s: text at (%d, %d) stands %.1f:1 with %d px of ink\n", look.addOn, box.x(),
+                     box.y(), ink.contrast, ink.rows);
+        if (ink.contrast < 4.5)
+            fault("a text stands under 4.5:1 on its ground");
+        if (ink.rows < 8)
+            fault("a text's ink is under 8 pixels high");
+    }
     return faults;
 }
 

@@ -17,7 +17,8 @@ constexpr QRgb PanelGrey = 0xff3a3c42;
 constexpr QRgb ReverbPanel = 0xff282a30;
 constexpr QRgb EqPanel = 0xff242c3a;
 constexpr QRgb KnobGrey = 0xffc8c8cd;
-constexpr QRgb ReverbRed = 0xffff3c28;
+// Light enough to stand 4.5:1 on the reverb's panel.
+constexpr QRgb ReverbRed = 0xffff6e5a;
 // The areas that dim a control the effect does not use: plain on purpose.
 constexpr QRgb DimmedArea = 0xaa141418;
 
@@ -109,16 +110,16 @@ constexpr std::array rows{
     PictureRow{":/img/hrev_bak_rom.png", {100, 12}, 1, 1, K::Banner, 0xff141414, "ROOM"},
     PictureRow{":/img/hrev_sld.png", {9, 14}, 1, 1, K::Handle, 0xffd2d2d6},
     PictureRow{":/img/hrev_led.png", {3, 24}, 8, 1, K::Led, ReverbRed},
-    PictureRow{":/img/hrev_fon.png", {7, 119}, 17, 1, K::Words, ReverbRed, ReverbGlyphs},
-    PictureRow{":/img/hrev_txt.png", {93, 99}, 11, 1, K::Words, ReverbRed, ReverbNames},
+    PictureRow{":/img/hrev_fon.png", {8, 187}, 17, 1, K::Words, ReverbRed, ReverbGlyphs},
+    PictureRow{":/img/hrev_txt.png", {93, 132}, 11, 1, K::Words, ReverbRed, ReverbNames},
     PictureRow{":/img/comn_knb_1.png", {24, 744}, 31, 1, K::Knob, KnobGrey},
     PictureRow{":/img/comn_knb_dis.png", {24, 744}, 31, 1, K::PointerKnob, 0xff6e6e70},
     PictureRow{":/img/comn_lsw_1.png", {43, 240}, 6, 1, K::RotarySwitch, KnobGrey},
     PictureRow{":/img/comn_lsw_2.png", {43, 120}, 3, 1, K::RotarySwitch, KnobGrey},
     PictureRow{":/img/phas_ssw_st.png", {27, 26}, 2, 1, K::SlideSwitch, KnobGrey},
     PictureRow{":/img/phas_ssw_mo.png", {35, 39}, 3, 1, K::SlideSwitch, KnobGrey},
-    PictureRow{":/img/phas_bak_col_st.png", {34, 47}, 1, 1, K::Plain, DimmedArea},
-    PictureRow{":/img/phas_bak_col_mo.png", {34, 47}, 1, 1, K::Plain, DimmedArea},
+    PictureRow{":/img/phas_bak_col_st.png", {34, 39}, 1, 1, K::Plain, DimmedArea},
+    PictureRow{":/img/phas_bak_col_mo.png", {34, 39}, 1, 1, K::Plain, DimmedArea},
     PictureRow{":/img/phas_bak_st.png", {312, 166}, 1, 1, K::Background, PanelGrey, "", PhasBakStLabels},
     PictureRow{":/img/phas_bak_mo.png", {312, 166}, 1, 1, K::Background, PanelGrey, "", PhasBakMoLabels},
     PictureRow{":/img/flng_bak.png", {312, 166}, 1, 1, K::Background, PanelGrey, "", FlngBakLabels},

@@ -61,7 +61,9 @@ void WJ7RCanvasImp::BeginDrawing()
         return;
     m_painter.begin(&m_pixmap);
     m_painter.setRenderHint(QPainter::Antialiasing, false);
-    m_painter.setRenderHint(QPainter::TextAntialiasing, false);
+    // Lines and fills stay on whole pixels; texts are smoothed, for a text
+    // of this size drawn without smoothing loses strokes.
+    m_painter.setRenderHint(QPainter::TextAntialiasing, true);
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     QPen pen(QColor(0, 0, 0, 255));
     pen.setCapStyle(Qt::FlatCap);
@@ -70,9 +72,11 @@ void WJ7RCanvasImp::BeginDrawing()
     pen.setWidth(1);
     m_painter.setPen(pen);
     m_painter.setBrush(QBrush(QColor(0, 0, 0, 255), Qt::SolidPattern));
-    QFont font(QStringLiteral("SOREL VJ font 7 Mono"));
-    font.setPixelSize(7);
-    font.setStyleStrategy(QFont::NoAntialias);
+    // The panels' value boxes are 10 pixels high: a condensed face at 11
+    // pixels stands its digits 8 pixels high and keeps "-12.0dB" in them.
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
+    font.setPixelSize(11);
+    font.setStyleStrategy(QFont::PreferAntialias);
     m_painter.setFont(font);
 }
 

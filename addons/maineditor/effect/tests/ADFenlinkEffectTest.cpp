@@ -116,6 +116,26 @@ QRect placeOnPage(const QWidget& page, const QWidget& widget)
     return QRect(widget.mapTo(&page, QPoint(0, 0)), widget.size());
 }
 
+// The audio input's own insertion switch above the grid is named beside
+// it, apart from the grid's heading and the grid's own switch for it.
+TEST_F(ADFenlinkEffectFixture, TheAudioInputsInsertionSwitchHasItsCaption)
+{
+    using CaptionPlacement::Named;
+    constexpr Named captions[] = {
+        {"insertionEffectSwCurrent", "AD Insertion"},
+        {"insertionEffectSwAD", "AD"},
+    };
+    QWidget& frame = *page->insertionEffectSwBackground;
+    ASSERT_TRUE(page->insertionEffectSwCurrent->isVisibleTo(page));
+    const char* const path = ":/img/editor/srdn_bak_insoff_efc_ad.png";
+    const QImage grabbed = frame.grab().toImage();
+    const QImage background = EffectPictures::picture(QLatin1String(path)).toImage().convertToFormat(grabbed.format());
+    CaptionPlacement::expectCaptionsBelong(frame, grabbed, background,
+                                           CaptionPlacement::labelsOf(EffectPictures::pictureRows(), path), captions,
+                                           CaptionPlacement::Checked::NamedLabels);
+    setNamed("00kEditorState/kOnline", 0);
+}
+
 // A note lies over no control the page still shows, and its words stand
 // clear of every caption and control: of the page's, the output's and the
 // insertion switches' captions (but those the notes cover) and of every
@@ -134,7 +154,7 @@ TEST_F(ADFenlinkEffectFixture, TheSendsNotesLieOverNoControlAndTheirWordsKeepCle
         {CaptionPlacement::labelsOf(rows, ":/img/editor/srdn_bak_ad.png"), {}},
         {CaptionPlacement::labelsOf(rows, ":/img/editor/srdn_bak_ad_fenlink_output.png"),
          placeOnPage(*page, *page->outputView()).topLeft()},
-        {CaptionPlacement::labelsOf(rows, ":/img/editor/srdn_bak_insoff_efc_mul_com.png"),
+        {CaptionPlacement::labelsOf(rows, ":/img/editor/srdn_bak_insoff_efc_ad.png"),
          placeOnPage(*page, *page->insertionEffectSwBackground).topLeft()},
     };
     std::vector<const QWidget*> notes;

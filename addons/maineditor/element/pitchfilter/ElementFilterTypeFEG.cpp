@@ -40,7 +40,7 @@ constexpr int FirstDualType = 13;
 constexpr int LastDualType = 17;
 constexpr int ThruType = 18;
 
-constexpr std::array cutoffGroup{"filterCutoff", "textCutoffFrequency", "filterCutoffVeloSense",
+constexpr std::array cutoffGroup{"cutoffCaption", "filterCutoff", "textCutoffFrequency", "filterCutoffVeloSense",
                                  "textFilterCutoffVelocitySensitivity"};
 constexpr std::array distanceGroup{"filterDistance", "textFilterDistance"};
 constexpr std::array resonanceGroup{"filterResonance", "textFilterResonance"};

@@ -47,6 +47,7 @@ public:
     {
         add({.preset = P::PopupM, .name = "filterType", .geometry = {13, 127, 94, 17},
              .address = element("kFilterType")});
+        add({.preset = P::LabelLeft, .name = "cutoffCaption", .geometry = {15, 145, 46, 8}, .text = "Cutoff"});
         dial(P::DialLLeft, "filterCutoff", {16, 155}, "kFilterCutoffFrequency");
         valueText("textCutoffFrequency", {44, 156, 29, 10}, "kFilterCutoffFrequency");
         dial(P::DialLCentre, "filterCutoffVeloSense", {45, 190}, "kFilterCutoffVelocitySensitivity");

@@ -56,7 +56,6 @@ constexpr PictureLabel BakPitchOscLabels[] = {
     {LabelStyle::Caption, {293, 476, 81, 10}, "PEG Level Vel Sens"},
     {LabelStyle::Caption, {317, 519, 107, 10}, "PEG Level Sens Vel Curve"},
     {LabelStyle::Caption, {100, 512, 102, 10}, "PEG Time Velocity Segment"},
-    {LabelStyle::Caption, {393, 476, 107, 10}, "PEG Level Sens Vel Curve"},
 };
 
 // The labels of srdn_bak_filter.png
@@ -64,7 +63,6 @@ constexpr PictureLabel BakFilterLabels[] = {
     {LabelStyle::Caption, {412, 138, 101, 10}, "Filter Cutoff Key Flw Sens"},
     {LabelStyle::Caption, {424, 180, 89, 10}, "HPF Cutoff Key Flw Sens"},
     {LabelStyle::Caption, {13, 118, 94, 9}, "Filter Type"},
-    {LabelStyle::Caption, {82, 165, 85, 10}, "Filter Reso/Width/Band"},
     {LabelStyle::Caption, {256, 144, 46, 10}, "Filter Gain"},
     {LabelStyle::Caption, {13, 222, 95, 10}, "Filter Cutoff Vel Sens"},
     {LabelStyle::Caption, {170, 222, 86, 10}, "Filter Reso Vel Sens"},

@@ -3,6 +3,7 @@
 // initialisation.
 #include "addons/maineditor/keyboard/tests/RecordingKeyboardHost.h"
 
+#include "widgets/frames/CExpress.h"
 #include "widgets/keyboards/CKeyboard.h"
 #include "widgets/keyboards/tests/PanelLayout.h"
 
@@ -176,20 +177,40 @@ protected:
     int editFlag() const { return stack.value(201, 4, 0); }
 };
 
-TEST_F(KeyboardDrumFixture, ADrumVoiceHidesTheNormalVoicesKnobsButNotTheirCaptions)
+TEST_F(KeyboardDrumFixture, ADrumVoiceHidesTheNormalVoicesKnobsWithTheirCaptions)
 {
+    // Each knob only a normal voice has, its value and its caption.
+    const struct {
+        QWidget* knob;
+        QWidget* value;
+        const char* caption;
+    } cells[] = {
+        {panel->dialDepth, panel->textDepth, "labelDepth"},
+        {panel->dialPortamento, panel->textPortamento, "labelPortamento"},
+        {panel->dialSustain, panel->textSustain, "labelSustain"},
+        {panel->dialRelease, panel->textRelease, "labelRelease"},
+    };
+    const auto expectShown = [&](bool shown) {
+        for (const auto& cell : cells) {
+            SCOPED_TRACE(cell.caption);
+            const auto* caption = panel->findChild<CExpress*>(QString::fromLatin1(cell.caption));
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(cell.knob->isHidden(), !shown);
+            EXPECT_EQ(cell.value->isHidden(), !shown);
+            EXPECT_EQ(caption->isHidden(), !shown);
+        }
+        EXPECT_EQ(panel->btnPortamento->isHidden(), !shown);
+    };
     ASSERT_TRUE(panel->isDrumVoice());
     EXPECT_TRUE(panel->keyboardInstrument->drumMode());
-    EXPECT_TRUE(panel->dialPortamento->isHidden());
-    EXPECT_TRUE(panel->btnPortamento->isHidden());
-    EXPECT_TRUE(panel->textRelease->isHidden());
+    expectShown(false);
     EXPECT_EQ(host.info.value(panel->keyboardInstrument),
               "Drum Key Select -> Click \nDrum Key On/Off -> Shift+Click");
 
     stack.set(48, 2, 0, 0);
     panel->setPart(0);
     EXPECT_FALSE(panel->isDrumVoice());
-    EXPECT_FALSE(panel->dialPortamento->isHidden());
+    expectShown(true);
     EXPECT_FALSE(host.info.contains(panel->keyboardInstrument));
 }
 

@@ -10,6 +10,7 @@
 #include "widgets/frames/CBgFrame.h"
 #include "widgets/frames/CExpress.h"
 #include "widgets/labels/CLabelDisplay.h"
+#include "widgets/pictures/tests/TextInk.h"
 #include "widgets/popups/CVPopup.h"
 
 #include "console/qobject/J7RQObject.h"
@@ -30,7 +31,7 @@ using SyncInit_vst_kelta_keltb::SetupUpper;
 
 const QString NotAssigned = QStringLiteral("Not Assigned");
 const QColor MissingPortColour(255, 255, 51);
-const QColor PortColour(255, 102, 102);
+const QColor PortColour(255, 196, 196);
 const QString ToInstrument = QStringLiteral("PC > KELTA/KELTB");
 const QString ToComputer = QStringLiteral("KELTA/KELTB > PC");
 
@@ -130,11 +131,9 @@ TEST_F(SetupUpperFixture, WithoutAMidiServiceTheAlertLineSaysWhyAndWhatToDoUntil
     EXPECT_LE(line->heightForWidth(line->width()), line->height());
     EXPECT_TRUE(panel->rect().contains(line->geometry()));
     const QImage drawn = panel->grab(line->geometry()).toImage();
-    int white = 0;
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x)
-            white += qGray(drawn.pixel(x, y)) > 200;
-    EXPECT_GT(white, 200) << "the letters are drawn";
+    const TextInk::Ink ink = TextInk::inkOnItsGround(drawn, drawn.rect());
+    EXPECT_GE(ink.contrast, 4.5) << "the letters are drawn";
+    EXPECT_GE(ink.rows, 16) << "both lines are drawn";
     drawn.save(QStringLiteral("setup-service-problem.png"));
 
     stack.proxy.problem.clear();

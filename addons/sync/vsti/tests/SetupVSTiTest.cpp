@@ -19,7 +19,7 @@ using namespace SyncAddOnTest;
 using SyncInit_vst_kelta_keltb::SetupVSTi;
 
 const QColor SetupVSTiTaken(255, 255, 51);
-const QColor SetupVSTiText(255, 102, 102);
+const QColor SetupVSTiText(255, 196, 196);
 
 class SetupVSTiFixture : public testing::Test {
 protected:

@@ -234,6 +234,31 @@ TEST_F(FilterTypeFEGPage, EachCaptionLiesOverTheControlItNames)
     }
 }
 
+// The cutoff and resonance knobs have one caption each, the picture's or a
+// label's, within reach of the knob; a tool tip is no caption.
+TEST_F(FilterTypeFEGPage, TheCutoffAndResonanceKnobsHaveOneCaptionEach)
+{
+    openPage(Element2);
+    setBound("kFilterType", 0);
+    const auto labels =
+        CaptionPlacement::labelsOf(PitchFilterPictures::pictureRows(), ":/img/editor/srdn_bak_filter.png");
+    const auto onPage = [&](const QWidget& widget) { return QRect(widget.mapTo(page.get(), QPoint(0, 0)), widget.size()); };
+    for (const char* knob : {"filterCutoff", "filterResonance"}) {
+        SCOPED_TRACE(knob);
+        const QRect place = onPage(*control<QWidget>(knob));
+        QStringList captions;
+        for (const Pictures_vst_kelta_keltb::PictureLabel& label : labels)
+            if (label.style == Pictures_vst_kelta_keltb::LabelStyle::Caption &&
+                CaptionPlacement::gapBetween(label.place, place) <= CaptionPlacement::Reach)
+                captions << QString::fromLatin1(label.text);
+        for (const auto* label : page->findChildren<CLabelDisplay_vst_kelta_keltb*>())
+            if (label->isVisibleTo(page.get()) && !label->text().isEmpty() &&
+                CaptionPlacement::gapBetween(onPage(*label), place) <= CaptionPlacement::Reach)
+                captions << label->text();
+        EXPECT_EQ(captions.size(), 1) << captions.join(QStringLiteral(", ")).toStdString();
+    }
+}
+
 } // namespace
 
 namespace {

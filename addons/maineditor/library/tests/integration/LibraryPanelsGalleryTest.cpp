@@ -7,6 +7,7 @@
 #include "addons/maineditor/library/panels/LibraryVoice.h"
 #include "addons/maineditor/library/panels/LibraryWave.h"
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
+#include "widgets/pictures/tests/TextInk.h"
 
 #include <QDir>
 #include <QImage>
@@ -52,7 +53,8 @@ TEST(LibraryPanelsGalleryTest, EachLibraryShowsItsListWithTheCursorOnTheBoundCon
         const QImage picture = host.grab().toImage();
         ASSERT_TRUE(picture.save(folder.filePath(shot.file))) << shot.file;
         const QRect cursorRow = list->getLineRect(list->cursorLine()).translated(list->pos());
-        const QColor fill = picture.pixelColor(cursorRow.center().x(), cursorRow.top() + 5);
+        // The row's ground, which most of its pixels show between the letters.
+        const QColor fill = QColor::fromRgb(TextInk::groundOf(picture, cursorRow));
         EXPECT_GT(fill.red(), fill.blue() + 40) << shot.file;
     }
 }

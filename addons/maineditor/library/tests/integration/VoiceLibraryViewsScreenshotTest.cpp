@@ -4,6 +4,7 @@
 #include "addons/common/librarylist/CLibraryList.h"
 #include "addons/maineditor/library/VoiceListRows.h"
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
+#include "widgets/pictures/tests/TextInk.h"
 
 #include <QDir>
 #include <QImage>
@@ -62,7 +63,8 @@ TEST(VoiceLibraryViewsScreenshotTest, BothViewsShowTheInstrumentsVoicesWithTheCu
         ASSERT_TRUE(picture.save(folder.filePath(shot.file))) << shot.file;
         // The cursor line is filled with the cursor colour over the dark panel.
         const QRect cursorRow = list->getLineRect(list->cursorLine()).translated(list->pos());
-        const QColor fill = picture.pixelColor(cursorRow.center().x(), cursorRow.top() + 5);
+        // The row's ground, which most of its pixels show between the letters.
+        const QColor fill = QColor::fromRgb(TextInk::groundOf(picture, cursorRow));
         EXPECT_GT(fill.red(), fill.blue() + 40) << shot.file;
     }
 }

@@ -14,16 +14,21 @@
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
 
 #include "console/addresses/InsideAddresses.h"
+#include "widgets/binding/ReadingOrder.h"
 #include "widgets/binding/tests/AccessibleWalk.h"
+#include "widgets/pictures/tests/DrawnTexts.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
 
 #include <QDir>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -71,6 +76,10 @@ protected:
         EXPECT_TRUE(unnamed.isEmpty()) << "unnamed: " << unnamed.join(QStringLiteral(", ")).toStdString();
         const QStringList wrong = AccessibleWalk::valuesNotFollowing(walked);
         EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QStringLiteral("\n")).toStdString();
+        const DrawnTexts::Legibility legibility = DrawnTexts::legibilityOf(*walked.window());
+        EXPECT_GT(legibility.texts, 0);
+        EXPECT_TRUE(legibility.dim.isEmpty()) << legibility.dim.join(QStringLiteral("\n")).toStdString();
+        std::printf("%s\n", DrawnTexts::summaryOf(screen, legibility).c_str());
     }
     void walkPage(const char* name, int mode, TreePage kind)
     {
@@ -126,6 +135,50 @@ TEST_F(MainWindowWalk, EveryPageOfThePartTreeInBothModes)
             walkPage(page.name, mode, page.kind);
         }
     }
+    panels.services.shell->hide();
+}
+
+// Keys alone reach the page's controls: each Tab moves a focus that the
+// picture shows to another control.
+TEST_F(MainWindowWalk, TabMovesAVisibleFocusThroughThePage)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.services.shell.get()));
+    setMode(SongMode);
+    window.selectMultiPart(0, true);
+    window.editMode();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isSlideRunning(); }, 5000));
+    click(partTree().selectElement1);
+    click(partTree().selectElementFilter);
+    click(partTree().selectElementFilterTypeFEG);
+    CEditor* page = window.currentEditPage();
+    ASSERT_NE(page, nullptr);
+    panels.services.shell->activateWindow();
+    page->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }));
+    QImage before = panels.services.shell->grab().toImage();
+    QSet<QWidget*> reached;
+    std::optional<QPoint> last;
+    for (int tab = 0; tab < 3; ++tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settleWindow();
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_TRUE(AccessibleWalk::isControl(*focused)) << focused->metaObject()->className();
+        EXPECT_TRUE(page->isAncestorOf(focused)) << "the focus stays on the page";
+        reached.insert(focused);
+        // In reading order: on the same row further right, or further down.
+        const QPoint at = focused->mapTo(page, QPoint(0, 0));
+        if (last)
+            EXPECT_TRUE(at.y() - last->y() >= Widgets_vst_kelta_keltb::ReadingRowHeight ||
+                        (std::abs(at.y() - last->y()) < Widgets_vst_kelta_keltb::ReadingRowHeight &&
+                         at.x() > last->x()))
+                << "from (" << last->x() << "," << last->y() << ") to (" << at.x() << "," << at.y() << ")";
+        last = at;
+        const QImage after = panels.services.shell->grab().toImage();
+        EXPECT_NE(after, before) << "Tab " << tab + 1 << " shows no change";
+        before = after;
+    }
+    EXPECT_EQ(reached.size(), 3);
     panels.services.shell->hide();
 }
 

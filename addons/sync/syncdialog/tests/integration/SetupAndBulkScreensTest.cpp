@@ -8,18 +8,26 @@
 #include "addons/sync/panel/tests/SyncPanelStack.h"
 
 #include "widgets/buttons/COnOffButton.h"
+#include "widgets/fields/CTextSlider.h"
 #include "widgets/frames/CExpress.h"
+#include "widgets/labels/CLabelDisplay.h"
+#include "widgets/popups/CVPopup.h"
 #include "widgets/binding/tests/AccessibleWalk.h"
+#include "widgets/pictures/tests/DrawnTexts.h"
 #include "widgets/pictures/tests/CaptionPlacement.h"
+#include "widgets/pictures/tests/TextInk.h"
 
 #include <QDir>
 #include <QPaintEvent>
 #include <QTemporaryDir>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -64,6 +72,10 @@ protected:
         EXPECT_TRUE(unnamed.isEmpty()) << "unnamed: " << unnamed.join(QStringLiteral(", ")).toStdString();
         const QStringList wrong = AccessibleWalk::valuesNotFollowing(*widget);
         EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QStringLiteral("\n")).toStdString();
+        // How readable each string it draws is.
+        const DrawnTexts::Legibility legibility = DrawnTexts::legibilityOf(*widget);
+        EXPECT_TRUE(legibility.dim.isEmpty()) << legibility.dim.join(QStringLiteral("\n")).toStdString();
+        std::printf("%s\n", DrawnTexts::summaryOf(name, legibility).c_str());
         return screen;
     }
 
@@ -81,6 +93,39 @@ TEST_F(OtherDialogScreensTest, TheSetupDialogShowsItsButtonsOverThePanel)
     const QWidget* ok = widget->findChild<QWidget*>(QStringLiteral("btnOK"));
     ASSERT_NE(ok, nullptr);
     EXPECT_NE(screen.pixelColor(ok->mapTo(widget.data(), ok->rect().center())), screen.pixelColor(10, 10));
+}
+
+// Keys alone reach the setup and utility dialogs' controls: each Tab moves
+// a focus the picture shows to another control of the dialog.
+TEST_F(OtherDialogScreensTest, TabMovesAVisibleFocusThroughTheSetupAndUtilityDialogs)
+{
+    stack.setOnline(2);
+    for (const auto& [editor, name] : {std::pair{3, "setup"}, std::pair{4, "utility"}}) {
+        SCOPED_TRACE(name);
+        open(editor);
+        ASSERT_FALSE(widget.isNull());
+        widget->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(widget->window()));
+        widget->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }));
+        QImage before = widget->grab().toImage();
+        QSet<QWidget*> reached;
+        for (int tab = 0; tab < 3; ++tab) {
+            QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : widget.data(),
+                            Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+            EXPECT_TRUE(widget->isAncestorOf(focused)) << "the focus stays in the dialog";
+            EXPECT_TRUE(AccessibleWalk::isControl(*focused)) << focused->metaObject()->className();
+            reached.insert(focused);
+            QTest::qWait(20);
+            const QImage after = widget->grab().toImage();
+            EXPECT_NE(after, before) << "Tab " << tab + 1 << " shows no change";
+            before = after;
+        }
+        EXPECT_EQ(reached.size(), 3);
+        delete widget;
+    }
 }
 
 TEST_F(OtherDialogScreensTest, TheBulkDialogOfflineShowsTheConnectionAlertWithoutStart)
@@ -211,34 +256,52 @@ TEST_F(OtherDialogScreensTest, EveryDialogShowsItsTitleAndACaptionBesideEachCont
     }
 }
 
-// How high the value text in the place stands on the grabbed screen: the
-// rows with red ink (the values are drawn red, the spin arrows grey).
-int valueTextHeight(const QImage& screen, const QRect& place)
+// The value a text widget (a list, a value field or a label) shows; none
+// for any other widget.
+std::optional<QString> valueShownBy(const QWidget& widget)
 {
-    int top = place.bottom() + 1;
-    int bottom = place.top() - 1;
-    for (int y = place.top(); y <= place.bottom(); ++y)
-        for (int x = place.left(); x <= place.right(); ++x)
-            if (qRed(screen.pixel(x, y)) > qGreen(screen.pixel(x, y)) + 50) {
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    return bottom - top + 1;
+    if (const auto* list = qobject_cast<const CVPopup_vst_kelta_keltb*>(&widget))
+        return list->shownText();
+    if (const auto* field = qobject_cast<const CTextSlider_vst_kelta_keltb*>(&widget))
+        return field->displayText();
+    if (const auto* label = qobject_cast<const CLabelDisplay_vst_kelta_keltb*>(&widget))
+        return label->text();
+    return std::nullopt;
 }
 
-// The values as the X server draws them: their digits and capitals seven
-// pixels high or more, where the bitmap family's stand-in drew five.
-TEST_F(OtherDialogScreensTest, TheUtilityValuesStandSevenPixelsHighOnTheScreen)
+// Every value the setup and utility dialogs show, measured on the grabbed
+// screen: at least 4.5:1 against its ground and 8 pixels of ink. Prints
+// each dialog's lowest contrast and smallest ink.
+TEST_F(OtherDialogScreensTest, EveryValueOfTheSetupAndUtilityDialogsIsLegible)
 {
     stack.setOnline(2);
-    open(4);
-    ASSERT_FALSE(widget.isNull());
-    const QImage screen = widget->grab().toImage();
-    for (const char* value : {"textNoteShift", "textTune", "labelTuneFreq", "powerOnMode", "basicReceiveChannel"}) {
-        const QWidget* shown = widget->findChild<QWidget*>(QString::fromLatin1(value));
-        ASSERT_NE(shown, nullptr) << value;
-        const QRect place(shown->mapTo(widget.data(), QPoint(0, 0)), shown->size());
-        EXPECT_GE(valueTextHeight(screen, place), 7) << value;
+    for (const auto& [editor, name] : {std::pair{3, "setup"}, std::pair{4, "utility"}}) {
+        SCOPED_TRACE(name);
+        open(editor);
+        ASSERT_FALSE(widget.isNull());
+        QTest::qWait(50);
+        const QImage screen = widget->grab().toImage();
+        double lowest = 100;
+        int smallest = 100;
+        int measured = 0;
+        QList<QWidget*> all = widget->findChildren<QWidget*>();
+        for (QWidget* shown : all) {
+            const std::optional<QString> text = valueShownBy(*shown);
+            if (!shown->isVisibleTo(widget.data()) || !text.has_value() || text->trimmed().isEmpty())
+                continue;
+            const TextInk::Ink ink =
+                TextInk::inkOnItsGround(screen, QRect(shown->mapTo(widget.data(), QPoint(0, 0)), shown->size()));
+            EXPECT_GE(ink.contrast, 4.5) << shown->objectName().toStdString() << " \"" << text->toStdString() << '"';
+            EXPECT_GE(ink.rows, 8) << shown->objectName().toStdString() << " \"" << text->toStdString() << '"';
+            std::printf("  %s \"%s\": %.1f:1, %d px\n", qPrintable(shown->objectName()), qPrintable(*text),
+                        ink.contrast, ink.rows);
+            lowest = std::min(lowest, ink.contrast);
+            smallest = std::min(smallest, ink.rows);
+            ++measured;
+        }
+        EXPECT_GT(measured, 3);
+        std::printf("%s: %d values, lowest contrast %.1f:1, smallest ink %d px\n", name, measured, lowest, smallest);
+        delete widget;
     }
 }
 

@@ -7,13 +7,19 @@
 #include "addons/sync/panel/tests/SyncPanelStack.h"
 #include "addons/sync/syncdialog/SyncDialog.h"
 
+#include "console/qobject/J7RQObject.h"
+
 #include "widgets/binding/tests/AccessibleWalk.h"
+#include "widgets/pictures/tests/DrawnTexts.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -73,6 +79,10 @@ protected:
         EXPECT_TRUE(unnamed.isEmpty()) << "unnamed: " << unnamed.join(QStringLiteral(", ")).toStdString();
         const QStringList wrong = AccessibleWalk::valuesNotFollowing(*widget);
         EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QStringLiteral("\n")).toStdString();
+        // How readable each string it draws is.
+        const DrawnTexts::Legibility legibility = DrawnTexts::legibilityOf(*widget);
+        EXPECT_TRUE(legibility.dim.isEmpty()) << legibility.dim.join(QStringLiteral("\n")).toStdString();
+        std::printf("%s\n", DrawnTexts::summaryOf(name, legibility).c_str());
         return screen;
     }
 
@@ -126,3 +136,23 @@ TEST_F(SyncDialogScreensTest, AfterAnError)
 }
 
 } // namespace
+
+// The advice shown while the MIDI service is down writes its service's
+// name whole: the hyphens of a JACK server's name are drawn as ink.
+TEST_F(SyncDialogScreensTest, WhileTheMIDIServiceIsDown)
+{
+    auto* advice = widget->findChild<QLabel*>(QStringLiteral("lblServiceProblem"));
+    ASSERT_NE(advice, nullptr);
+    const auto adviceFor = [&](const char* problem) {
+        stack.proxy.service = QStringLiteral("JACK");
+        stack.proxy.problem = QString::fromLatin1(problem);
+        emit stack.memapi()->qObject()->midiServiceChanged();
+        EXPECT_TRUE(advice->isVisibleTo(widget.data()));
+        return advice->grab().toImage();
+    };
+    const QImage spaced = adviceFor("no JACK server \"h rel none\" runs");
+    const QImage hyphened = adviceFor("no JACK server \"h-rel-none\" runs");
+    EXPECT_TRUE(advice->text().startsWith(QStringLiteral("Offline: no JACK server \"h-rel-none\" runs.")));
+    EXPECT_NE(spaced, hyphened);
+    keep(QStringLiteral("sync-service-down"));
+}
