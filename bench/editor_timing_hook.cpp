@@ -171,6 +171,8 @@ public:
         write({{"step", "start_cpu_ms"}, {"value", 1000.0 * cpuToShown}});
         if (m_name == QLatin1String("idle_minute"))
             return idleMinute();
+        if (m_name.startsWith(QLatin1String("during_sync_")))
+            return duringSync();
         if (!settled())
             return fail("the editor never went quiet after its start");
         if (m_name.startsWith(QLatin1String("switch_")))
@@ -283,6 +285,34 @@ private:
             step("switch", [this, i] { key(i < 15 ? Qt::Key_Down : Qt::Key_Up, Qt::ControlModifier); });
     }
 
+    // What a person who does not wait for the start-up synchronisation
+    // meets: a page opened, or Setup opened and closed, at once; then the
+    // rest of the synchronisation as one step, whose stall is the longest
+    // the window froze under the person's hand.
+    void duringSync()
+    {
+        if (m_name == QLatin1String("during_sync_page")) {
+            step("slide", [this] { key(Qt::Key_Left, Qt::ControlModifier); });
+            if (!until([] { return shownWidget(QStringLiteral("selectPartCommonLFO")) != nullptr; }, 30s))
+                return fail("the page's button was never shown");
+            step("open_page", [this] { click(QStringLiteral("selectPartCommonLFO")); });
+        } else if (m_name == QLatin1String("during_sync_setup")) {
+            std::set<QWidget*> before;
+            QAction* action = nullptr;
+            onGui([&] {
+                before = shownWindows();
+                action = command(QStringLiteral("Setup..."));
+            });
+            if (action == nullptr)
+                return fail("no such command");
+            step("setup_open", [action] { action->trigger(); });
+            step("setup_close", [before] { closeShownBut(before); });
+        } else {
+            return fail("no such case");
+        }
+        step("rest_of_sync", [] {}, {20, 1000, 120000});
+    }
+
     void controlSet()
     {
         if (!editScreenWith(QStringLiteral("selectPartCommonGeneral")))
@@ -329,15 +359,19 @@ private:
 
     void closeWindowsBut(const std::set<QWidget*>& before)
     {
-        onGui([&] {
-            for (QWidget* window : shownWindows())
-                if (before.count(window) == 0) {
-                    if (auto* modal = qobject_cast<QDialog*>(window))
-                        modal->reject();
-                    else
-                        window->close();
-                }
-        });
+        onGui([&] { closeShownBut(before); });
+    }
+
+    // The windows shown since before closed, as their close buttons do; GUI thread.
+    static void closeShownBut(const std::set<QWidget*>& before)
+    {
+        for (QWidget* window : shownWindows())
+            if (before.count(window) == 0) {
+                if (auto* modal = qobject_cast<QDialog*>(window))
+                    modal->reject();
+                else
+                    window->close();
+            }
     }
 
     // The document saved, then opened twice with File > Open..., each from
