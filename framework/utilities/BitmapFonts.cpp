@@ -1,7 +1,7 @@
 #include "framework/utilities/BitmapFonts.h"
+#include "framework/utilities/InstalledFamilies.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QWidget>
 
@@ -89,7 +89,7 @@ void adjustFont(QWidget* w)
         return;
     const QFont font = w->font();
     if (const BitmapFont* bitmap = bitmapFont(font.family())) {
-        if (!QFontDatabase::hasFamily(font.family())) {
+        if (!installedFamily(font.family())) {
             w->setFont(bitmapFontStandIn(font));
             return;
         }
