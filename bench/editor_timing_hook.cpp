@@ -145,7 +145,7 @@ class Script {
 public:
     // Made with the application, on its thread: times the start from there
     // to the shown editor's last repaint.
-    Script(QString name, QString resultPath) : m_name(std::move(name)), m_out(resultPath)
+    Script(QString name, QString resultPath) : m_name(std::move(name)), m_out(resultPath), m_madeAt(Clock::now())
     {
         m_out.open(QIODevice::WriteOnly | QIODevice::Truncate);
         m_timer = new RepaintTimer({20, 100, 300000, [] { return shownEditor() != nullptr; }, EnterFrames()});
@@ -275,6 +275,7 @@ private:
     void switches()
     {
         const QString page = m_name == QLatin1String("switch_effect") ? QStringLiteral("selectPartCommonEffect")
+                             : m_name == QLatin1String("switch_lfo")    ? QStringLiteral("selectPartCommonLFO")
                              : m_name == QLatin1String("switch_element_all") ? QStringLiteral("selectNormalElementAll")
                                                                            : QString();
         if (!page.isEmpty() && !editScreenWith(page))
@@ -287,8 +288,8 @@ private:
 
     // What a person who does not wait for the start-up synchronisation
     // meets: a page opened, or Setup opened and closed, at once; then the
-    // rest of the synchronisation as one step, whose stall is the longest
-    // the window froze under the person's hand.
+    // rest of the first 15 s as one step, whose stall is the longest the
+    // window froze under the person's hand.
     void duringSync()
     {
         if (m_name == QLatin1String("during_sync_page")) {
@@ -310,7 +311,10 @@ private:
         } else {
             return fail("no such case");
         }
-        step("rest_of_sync", [] {}, {20, 1000, 120000});
+        // The synchronisation runs within the first 15 s after the start (it
+        // has quiet seconds of its own): the step covers them all.
+        const auto firstSeconds = m_madeAt + 15s;
+        step("rest_of_sync", [] {}, {20, 1000, 120000, [firstSeconds] { return Clock::now() >= firstSeconds; }});
     }
 
     void controlSet()
@@ -468,6 +472,7 @@ private:
 
     const QString m_name;
     QFile m_out;
+    const Clock::time_point m_madeAt; // with the application
     std::promise<RepaintTiming> m_start;
     RepaintTimer* m_timer = nullptr; // GUI thread's
     QWidget* m_window = nullptr;
