@@ -145,10 +145,12 @@ void personCase(benchmark::State& state, const QString& name)
     }
 }
 
-// The cases, in the order of the table; each is also the name the hook plays.
+// The cases, in the order of the table they fill (the last two act during
+// the start-up synchronisation); each is also the name the hook plays.
 const char* const kCases[] = {
-    "start",           "switch_mixer",       "switch_effect", "switch_element_all",     "control_set",
+    "start",           "switch_mixer",       "switch_effect", "switch_element_all",     "switch_lfo", "control_set",
     "dialog Setup...", "dialog Data Sync...", "dialog Store Voice...", "file_open", "manual",
+    "during_sync_page", "during_sync_setup",
 };
 
 [[maybe_unused]] const bool registered = [] {

@@ -145,7 +145,7 @@ class Script {
 public:
     // Made with the application, on its thread: times the start from there
     // to the shown editor's last repaint.
-    Script(QString name, QString resultPath) : m_name(std::move(name)), m_out(resultPath)
+    Script(QString name, QString resultPath) : m_name(std::move(name)), m_out(resultPath), m_madeAt(Clock::now())
     {
         m_out.open(QIODevice::WriteOnly | QIODevice::Truncate);
         m_timer = new RepaintTimer({20, 100, 300000, [] { return shownEditor() != nullptr; }, EnterFrames()});
@@ -171,6 +171,8 @@ public:
         write({{"step", "start_cpu_ms"}, {"value", 1000.0 * cpuToShown}});
         if (m_name == QLatin1String("idle_minute"))
             return idleMinute();
+        if (m_name.startsWith(QLatin1String("during_sync_")))
+            return duringSync();
         if (!settled())
             return fail("the editor never went quiet after its start");
         if (m_name.startsWith(QLatin1String("switch_")))
@@ -273,6 +275,7 @@ private:
     void switches()
     {
         const QString page = m_name == QLatin1String("switch_effect") ? QStringLiteral("selectPartCommonEffect")
+                             : m_name == QLatin1String("switch_lfo")    ? QStringLiteral("selectPartCommonLFO")
                              : m_name == QLatin1String("switch_element_all") ? QStringLiteral("selectNormalElementAll")
                                                                            : QString();
         if (!page.isEmpty() && !editScreenWith(page))
@@ -281,6 +284,37 @@ private:
         // key a real switch (past the last part the key does nothing).
         for (int i = 0; i < 24; ++i)
             step("switch", [this, i] { key(i < 15 ? Qt::Key_Down : Qt::Key_Up, Qt::ControlModifier); });
+    }
+
+    // What a person who does not wait for the start-up synchronisation
+    // meets: a page opened, or Setup opened and closed, at once; then the
+    // rest of the first 15 s as one step, whose stall is the longest the
+    // window froze under the person's hand.
+    void duringSync()
+    {
+        if (m_name == QLatin1String("during_sync_page")) {
+            step("slide", [this] { key(Qt::Key_Left, Qt::ControlModifier); });
+            if (!until([] { return shownWidget(QStringLiteral("selectPartCommonLFO")) != nullptr; }, 30s))
+                return fail("the page's button was never shown");
+            step("open_page", [this] { click(QStringLiteral("selectPartCommonLFO")); });
+        } else if (m_name == QLatin1String("during_sync_setup")) {
+            std::set<QWidget*> before;
+            QAction* action = nullptr;
+            onGui([&] {
+                before = shownWindows();
+                action = command(QStringLiteral("Setup..."));
+            });
+            if (action == nullptr)
+                return fail("no such command");
+            step("setup_open", [action] { action->trigger(); });
+            step("setup_close", [before] { closeShownBut(before); });
+        } else {
+            return fail("no such case");
+        }
+        // The synchronisation runs within the first 15 s after the start (it
+        // has quiet seconds of its own): the step covers them all.
+        const auto firstSeconds = m_madeAt + 15s;
+        step("rest_of_sync", [] {}, {20, 1000, 120000, [firstSeconds] { return Clock::now() >= firstSeconds; }});
     }
 
     void controlSet()
@@ -329,15 +363,19 @@ private:
 
     void closeWindowsBut(const std::set<QWidget*>& before)
     {
-        onGui([&] {
-            for (QWidget* window : shownWindows())
-                if (before.count(window) == 0) {
-                    if (auto* modal = qobject_cast<QDialog*>(window))
-                        modal->reject();
-                    else
-                        window->close();
-                }
-        });
+        onGui([&] { closeShownBut(before); });
+    }
+
+    // The windows shown since before closed, as their close buttons do; GUI thread.
+    static void closeShownBut(const std::set<QWidget*>& before)
+    {
+        for (QWidget* window : shownWindows())
+            if (before.count(window) == 0) {
+                if (auto* modal = qobject_cast<QDialog*>(window))
+                    modal->reject();
+                else
+                    window->close();
+            }
     }
 
     // The document saved, then opened twice with File > Open..., each from
@@ -434,6 +472,7 @@ private:
 
     const QString m_name;
     QFile m_out;
+    const Clock::time_point m_madeAt; // with the application
     std::promise<RepaintTiming> m_start;
     RepaintTimer* m_timer = nullptr; // GUI thread's
     QWidget* m_window = nullptr;

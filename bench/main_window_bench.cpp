@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <ctime>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -223,13 +224,42 @@ double medianOf(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// A screen of the window a part switch is timed on: the tree's buttons
+// clicked in order on the edit screen (none: the mixer screen).
+struct SwitchScreen {
+    const char* name;
+    std::vector<const char*> clicks;
+    bool editScreen = true;
+};
+
+const std::vector<SwitchScreen>& switchScreens()
+{
+    static const std::vector<SwitchScreen> screens = {
+        {"mixer", {}, false},
+        {"common_general", {"selectNormalPartCommon", "selectPartCommonGeneral"}},
+        {"common_arpeggiator", {"selectNormalPartCommon", "selectPartCommonArpeggiator"}},
+        {"common_control_set", {"selectNormalPartCommon", "selectPartCommonControlSet"}},
+        {"common_lfo", {"selectNormalPartCommon", "selectPartCommonLFO"}},
+        {"common_effect", {"selectNormalPartCommon", "selectPartCommonEffect"}},
+        {"element_oscillator_pitch", {"selectNormalElement", "selectElementOscillatorPitch"}},
+        {"element_filter_type_feg", {"selectNormalElement", "selectElementFilter", "selectElementFilterTypeFEG"}},
+        {"element_filter_scale", {"selectNormalElement", "selectElementFilter", "selectElementFilterScale"}},
+        {"element_amplitude_level_pan_aeg",
+         {"selectNormalElement", "selectElementAmplitude", "selectElementAmplitudeLevelPanAEG"}},
+        {"element_amplitude_scale", {"selectNormalElement", "selectElementAmplitude", "selectElementAmplitudeScale"}},
+        {"element_lfo_eq", {"selectNormalElement", "selectElementLFOEQ"}},
+        {"element_all", {"selectNormalElementAll"}},
+    };
+    return screens;
+}
+
 // The same through the real panels, each switch to the end of the last
 // repaint anywhere in the application: every mixer, the part tree with its
-// page and the keyboard follow the part. On the mixer screen (0), on the
-// edit screen with the tree's first page (1) and with the part's Effect
-// page (2). The median and the worst switch, the widgets painted a switch
-// and the longest the GUI thread went without events are counters.
-void partSwitchThroughTheWholeWindow(benchmark::State& state)
+// page and the keyboard follow the part. On the mixer screen and on every
+// page of the part's and the element's trees. The median and the worst
+// switch, the widgets painted a switch and the longest the GUI thread went
+// without events are counters.
+void partSwitchThroughTheWholeWindow(benchmark::State& state, const SwitchScreen& screen)
 {
     Process& shared = process();
     shared.services.shell->show();
@@ -240,18 +270,18 @@ void partSwitchThroughTheWholeWindow(benchmark::State& state)
     // The shell as large as the window, as the editor's shell makes itself: all of it painted.
     shared.services.shell->resize(window.width(), window.height() + shared.services.shell->menuBar()->sizeHint().height());
     timeToLastRepaint([] {});
-    if (state.range(0) >= 1) {
+    if (screen.editScreen) {
         timeToLastRepaint([&] { window.screenSlide(true, Window::EditorArea); }, {20, 100, 10000, [&] {
                               return !window.isSlideRunning();
                           }});
     }
-    if (state.range(0) == 2) {
-        auto* const effect = window.findChild<QWidget*>(QStringLiteral("selectPartCommonEffect"));
-        if (effect == nullptr || !effect->isVisible()) {
-            state.SkipWithError("no part Effect page button shown");
+    for (const char* name : screen.clicks) {
+        auto* const button = window.findChild<QWidget*>(QString::fromLatin1(name));
+        if (button == nullptr || !button->isVisible()) {
+            state.SkipWithError((std::string("no ") + name + " button shown").c_str());
             return;
         }
-        timeToLastRepaint([effect] { QTest::mouseClick(effect, Qt::LeftButton, {}, effect->rect().center()); });
+        timeToLastRepaint([button] { QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center()); });
     }
     std::vector<double> switches;
     long paints = 0;
@@ -275,12 +305,17 @@ void partSwitchThroughTheWholeWindow(benchmark::State& state)
     state.counters["longest_stall_ms"] = stall;
     state.SetLabel(QGuiApplication::platformName().toStdString());
 }
-BENCHMARK(partSwitchThroughTheWholeWindow)
-    ->ArgName("screen")
-    ->DenseRange(0, 2)
-    ->UseManualTime()
-    ->Iterations(48)
-    ->Unit(benchmark::kMillisecond);
+
+[[maybe_unused]] const bool switchScreensRegistered = [] {
+    for (const SwitchScreen& screen : switchScreens()) {
+        benchmark::RegisterBenchmark((std::string("partSwitchThroughTheWholeWindow/") + screen.name).c_str(),
+                                     [&screen](benchmark::State& state) { partSwitchThroughTheWholeWindow(state, screen); })
+            ->UseManualTime()
+            ->Iterations(48)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 void idleWindowCpu(benchmark::State& state)
 {

@@ -235,6 +235,29 @@ std::future<RepaintTiming> timeToLastRepaintOfOneMoreEditor(std::shared_ptr<std:
     return timing;
 }
 
+// The instance's editor attached into the window and timed: to the editor
+// shown ("editor_shown_ms"), to the end of its last repaint and the longest
+// the GUI thread went without events; null (the case skipped) when it was
+// not shown.
+Ref<v3_plugin_view_cpp> openTimedEditor(benchmark::State& state, const PluginInstance& plugin,
+                                        const VstHostCheck::X11HostWindow& window)
+{
+    const auto start = Clock::now();
+    auto drawn = std::make_shared<std::atomic<bool>>(false);
+    auto lastRepaint = timeToLastRepaintOfOneMoreEditor(drawn);
+    auto view = attachView(plugin, window);
+    if (!view || !waitUntilDrawn(window)) {
+        state.SkipWithError("the editor was not shown");
+        return {};
+    }
+    *drawn = true;
+    state.counters["editor_shown_ms"] = millisecondsSince(start);
+    const RepaintTiming timing = lastRepaint.get();
+    state.counters["editor_last_repaint_ms"] = timing.toLastRepaintMs;
+    state.counters["editor_longest_stall_ms"] = timing.longestStallMs;
+    return view;
+}
+
 struct BundleHost {
     BundleHost() : application(HostApplication::create("Bench Host")), context(Ref<v3_funknown>::adopt(application->context())) {}
     HostApplication* application;
@@ -263,20 +286,9 @@ void BM_RealBundleStages(benchmark::State& state)
         }
         state.counters["first_instance_ms"] = millisecondsSince(start);
         if (window.ready()) {
-            start = Clock::now();
-            auto drawn = std::make_shared<std::atomic<bool>>(false);
-            auto lastRepaint = timeToLastRepaintOfOneMoreEditor(drawn);
-            auto const view = attachView(*first, window);
-            if (!view || !waitUntilDrawn(window)) {
-                state.SkipWithError("the editor was not shown");
+            auto const view = openTimedEditor(state, *first, window);
+            if (!view)
                 return;
-            }
-            *drawn = true;
-            state.counters["editor_shown_ms"] = millisecondsSince(start);
-            // To the end of the editor's last repaint, and the longest the GUI thread went without events.
-            const RepaintTiming timing = lastRepaint.get();
-            state.counters["editor_last_repaint_ms"] = timing.toLastRepaintMs;
-            state.counters["editor_longest_stall_ms"] = timing.longestStallMs;
             // The CPU the whole process took from loading the bundle to the editor shown.
             state.counters["to_editor_cpu_ms"] = (bundleProcessCpuSeconds() - cpuStart) * 1000.0;
             view->view.removed(view.get());
@@ -411,6 +423,77 @@ void BM_RealBundleInstancesOnTheSystemsMidiService(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RealBundleInstancesOnTheSystemsMidiService)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The editor's first open on the MIDI service a host meets (run beside a
+// JACK server: its client is made with the instance): from the view's
+// attachment to the editor shown, and to its last repaint with the longest
+// the GUI thread went without events.
+void BM_RealBundleEditorOnTheSystemsMidiService(benchmark::State& state)
+{
+    bundleHostWorld(BundleMidi::OfTheSystem);
+    BundleHost host;
+    VstHostCheck::X11HostWindow window;
+    std::string error;
+    for (auto _ : state) {
+        std::unique_ptr<Module> module;
+        if (!bundleEarlyStages(state, module))
+            return;
+        auto const plugin = PluginInstance::create(*module, kBundleProcessor, host.host(), error);
+        if (!plugin) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        if (!window.ready()) {
+            state.SkipWithError("no X server");
+            return;
+        }
+        if (auto const view = openTimedEditor(state, *plugin, window))
+            view->view.removed(view.get());
+    }
+}
+BENCHMARK(BM_RealBundleEditorOnTheSystemsMidiService)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The process's CPU while the host only waits, with one or eight instances
+// (no view) on the MIDI service a host meets: beside a JACK server of a
+// musician's period (256 frames) each instance has a JACK client of its
+// own. "core_share" is the whole process's (1.0 is one core),
+// "percent_per_instance" each instance's share of a core in percent.
+void BM_RealBundleIdleCpuOnTheSystemsMidiService(benchmark::State& state)
+{
+    bundleHostWorld(BundleMidi::OfTheSystem);
+    BundleHost host;
+    std::string error;
+    auto module = Module::load(KELTA_VST3_BUNDLE, error);
+    if (!module) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    std::vector<std::unique_ptr<PluginInstance>> instances;
+    for (int made = 0; made < state.range(0); ++made) {
+        instances.push_back(PluginInstance::create(*module, kBundleProcessor, host.host(), error));
+        if (!instances.back()) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(5)); // start-up's own work settles
+    for (auto _ : state) {
+        const double cpuBefore = bundleProcessCpuSeconds();
+        const auto wallBefore = Clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+        const double share =
+            (bundleProcessCpuSeconds() - cpuBefore) / std::chrono::duration<double>(Clock::now() - wallBefore).count();
+        state.counters["core_share"] = share;
+        state.counters["percent_per_instance"] = 100.0 * share / double(state.range(0));
+    }
+}
+BENCHMARK(BM_RealBundleIdleCpuOnTheSystemsMidiService)
+    ->Arg(1)
+    ->Arg(8)
+    ->ArgName("instances")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 // The user's earlier choice in the editor's preferences: the instrument's
 // port 4 as the editor port, both ways (read when an instance is made).

@@ -1,7 +1,7 @@
 #include "framework/utilities/BitmapFonts.h"
+#include "framework/utilities/InstalledFamilies.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QWidget>
 
@@ -87,7 +87,7 @@ QFont shownFont(const QFont& font)
     const BitmapFont* bitmap = bitmapFont(font.family());
     if (bitmap == nullptr)
         return font;
-    if (!QFontDatabase::hasFamily(font.family()))
+    if (!installedFamily(font.family()))
         return bitmapFontStandIn(font);
     QFont sized = font;
     sized.setPixelSize(bitmap->pixelSize);

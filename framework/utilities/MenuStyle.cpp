@@ -2,9 +2,9 @@
 
 #include "framework/utilities/BitmapFonts.h"
 #include "framework/utilities/HueConversion.h"
+#include "framework/utilities/InstalledFamilies.h"
 #include "framework/utilities/Language.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -263,7 +263,7 @@ void applyMenuStyle(QStyle* style, QWidget* menu)
     font.setStyleStrategy(QFont::PreferQuality);
     // Without the bitmap family (as on a desktop) its stand-in, large enough
     // to read at a glance.
-    if (!isLanguageJp() && !QFontDatabase::hasFamily(font.family()))
+    if (!isLanguageJp() && !installedFamily(font.family()))
         font = bitmapFontStandIn(font);
     font.setWeight(QFont::Normal);
     font.setItalic(false);

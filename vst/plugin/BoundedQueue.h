@@ -10,7 +10,8 @@ namespace VstPlugin_vst_kelta_keltb {
 // A bounded queue without locks for any number of producers and consumers
 // (each cell carries a sequence number that tells whose turn it is). Push
 // and pop never wait and never allocate: a push into a full queue fails, a
-// pop from an empty one gives nothing. T must be trivially copyable.
+// pop from an empty one gives nothing, and one that meets a value claimed
+// but not yet published says so. T must be trivially copyable.
 template <class T>
 class BoundedQueue {
 public:
@@ -30,7 +31,16 @@ public:
         return tail > head ? tail - head : 0;
     }
 
-    bool push(const T& value)
+    // A cell claimed for one value: until it is published, a pop finds the
+    // queue not ready there (and the values behind it wait too, in order).
+    class Claim {
+        friend class BoundedQueue;
+        explicit Claim(std::size_t position) : m_position(position) {}
+        std::size_t m_position;
+    };
+
+    // A cell for the next value; none when the queue is full.
+    std::optional<Claim> claim()
     {
         std::size_t position = m_tail.load(std::memory_order_relaxed);
         for (;;) {
@@ -38,20 +48,38 @@ public:
             std::size_t const sequence = cell.sequence.load(std::memory_order_acquire);
             auto const lag = static_cast<std::ptrdiff_t>(sequence) - static_cast<std::ptrdiff_t>(position);
             if (lag == 0) {
-                if (m_tail.compare_exchange_weak(position, position + 1, std::memory_order_relaxed)) {
-                    cell.value = value;
-                    cell.sequence.store(position + 1, std::memory_order_release);
-                    return true;
-                }
+                if (m_tail.compare_exchange_weak(position, position + 1, std::memory_order_relaxed))
+                    return Claim(position);
             } else if (lag < 0) {
-                return false;
+                return std::nullopt;
             } else {
                 position = m_tail.load(std::memory_order_relaxed);
             }
         }
     }
 
-    std::optional<T> pop()
+    void publish(Claim claimed, const T& value)
+    {
+        Cell& cell = m_cells[claimed.m_position & m_mask];
+        cell.value = value;
+        cell.sequence.store(claimed.m_position + 1, std::memory_order_release);
+    }
+
+    bool push(const T& value)
+    {
+        std::optional<Claim> const claimed = claim();
+        if (!claimed)
+            return false;
+        publish(*claimed, value);
+        return true;
+    }
+
+    enum class Popped { kValue, kEmpty, kNotReady };
+
+    // The oldest value; kEmpty when nothing was pushed since, kNotReady
+    // when a producer has claimed the next cell but not yet published it
+    // (pre-empted in between: size() counts it, and the value comes later).
+    Popped pop(T& value)
     {
         std::size_t position = m_head.load(std::memory_order_relaxed);
         for (;;) {
@@ -60,16 +88,25 @@ public:
             auto const lag = static_cast<std::ptrdiff_t>(sequence) - static_cast<std::ptrdiff_t>(position + 1);
             if (lag == 0) {
                 if (m_head.compare_exchange_weak(position, position + 1, std::memory_order_relaxed)) {
-                    T value = cell.value;
+                    value = cell.value;
                     cell.sequence.store(position + m_mask + 1, std::memory_order_release);
-                    return value;
+                    return Popped::kValue;
                 }
             } else if (lag < 0) {
-                return std::nullopt;
+                return m_tail.load(std::memory_order_acquire) == position ? Popped::kEmpty : Popped::kNotReady;
             } else {
                 position = m_head.load(std::memory_order_relaxed);
             }
         }
+    }
+
+    // The oldest value, or nothing (empty or not ready).
+    std::optional<T> pop()
+    {
+        T value;
+        if (pop(value) == Popped::kValue)
+            return value;
+        return std::nullopt;
     }
 
 private:

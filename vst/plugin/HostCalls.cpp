@@ -20,31 +20,42 @@ void HostCalls::run(const Ref<ComponentHandlerTable>& handler)
     if (m_running.exchange(true, std::memory_order_acquire))
         return;
     for (;;) {
-        deliver(handler);
+        bool const notReady = !deliver(handler);
         m_running.store(false, std::memory_order_release);
         // A call queued after the last pop, while another entry found the run under way, is not left waiting.
-        if (m_queue.size() == 0 || m_running.exchange(true, std::memory_order_acquire))
+        // A call whose producer is pre-empted before it published it is the next entry's: the host's thread
+        // does not spin on it.
+        if (notReady || m_queue.size() == 0 || m_running.exchange(true, std::memory_order_acquire))
             return;
     }
 }
 
-void HostCalls::deliver(const Ref<ComponentHandlerTable>& handler)
+bool HostCalls::deliver(const Ref<ComponentHandlerTable>& handler)
 {
     auto const calls = handler->handler;
     void* const h = handler.get();
-    while (auto call = m_queue.pop()) {
-        switch (call->kind) {
+    Call call{};
+    for (;;) {
+        switch (m_queue.pop(call)) {
+        case BoundedQueue<Call>::Popped::kEmpty:
+            return true;
+        case BoundedQueue<Call>::Popped::kNotReady:
+            return false;
+        case BoundedQueue<Call>::Popped::kValue:
+            break;
+        }
+        switch (call.kind) {
         case Kind::kBeginEdit:
-            calls.begin_edit(h, call->id);
+            calls.begin_edit(h, call.id);
             break;
         case Kind::kPerformEdit:
-            calls.perform_edit(h, call->id, call->value);
+            calls.perform_edit(h, call.id, call.value);
             break;
         case Kind::kEndEdit:
-            calls.end_edit(h, call->id);
+            calls.end_edit(h, call.id);
             break;
         case Kind::kRestart:
-            calls.restart_component(h, static_cast<std::int32_t>(call->id));
+            calls.restart_component(h, static_cast<std::int32_t>(call.id));
             break;
         }
     }

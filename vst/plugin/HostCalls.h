@@ -49,7 +49,8 @@ public:
     std::uint64_t refused() const { return m_refused.load(std::memory_order_relaxed); }
 
 private:
-    void deliver(const VstAbi_vst_kelta_keltb::Ref<VstAbi_vst_kelta_keltb::ComponentHandlerTable>& handler);
+    // Delivers until the queue is empty (true) or meets a call not yet published (false).
+    bool deliver(const VstAbi_vst_kelta_keltb::Ref<VstAbi_vst_kelta_keltb::ComponentHandlerTable>& handler);
 
     BoundedQueue<Call> m_queue;
     std::atomic<std::uint64_t> m_refused{0};

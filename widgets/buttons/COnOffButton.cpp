@@ -362,6 +362,6 @@ void COnOffButton_vst_kelta_keltb::changeEvent(QEvent* event)
     QPushButton::changeEvent(event);
     if (event->type() == QEvent::EnabledChange) {
         updateErasePixmap();
-        repaint();
+        update();
     }
 }

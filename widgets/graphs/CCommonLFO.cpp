@@ -37,8 +37,18 @@ CCommonLFO_vst_kelta_keltb::CCommonLFO_vst_kelta_keltb(QWidget* parent, const ch
     connect(&m_graphUpdate, &QTimer::timeout, this, &CCommonLFO_vst_kelta_keltb::graphUpdate);
 }
 
+CCommonLFO_vst_kelta_keltb::WaveState CCommonLFO_vst_kelta_keltb::waveState() const
+{
+    return {m_shape, m_phaseOffset, m_user};
+}
+
 void CCommonLFO_vst_kelta_keltb::redraw()
 {
+    // A part switch feeds every slot the new part's values: those the wave
+    // already shows paint nothing.
+    if (waveState() == m_askedWave)
+        return;
+    m_askedWave = waveState();
     updateErasePixmap();
     update();
 }
@@ -127,6 +137,27 @@ void CCommonLFO_vst_kelta_keltb::DrawLines(QPainter& painter, PointList& list)
 {
     if (list.size() < 2)
         return;
+    CurveKey key{waveState(), {}, size(), painter.pen().color().rgba(), m_lfoLineColor.rgba(),
+                 painter.testRenderHint(QPainter::Antialiasing)};
+    for (const auto& point : list)
+        key.handles.emplace_back(point.screenX, point.screenY);
+    // The wide enveloped polyline is the costly part of the face: it is
+    // stroked once per change of what it shows, not at every face drawn
+    // for a hovered or spotlighted handle.
+    if (m_curve.isNull() || !(key == m_curveKey)) {
+        m_curve = QPixmap(size());
+        m_curve.fill(Qt::transparent);
+        QPainter curve(&m_curve);
+        curve.setRenderHints(painter.renderHints());
+        curve.setPen(painter.pen());
+        drawCurve(curve, list);
+        m_curveKey = std::move(key);
+    }
+    painter.drawPixmap(0, 0, m_curve);
+}
+
+void CCommonLFO_vst_kelta_keltb::drawCurve(QPainter& painter, const PointList& list) const
+{
     int const c = getHeightCenter();
     int const w = width();
     int const below = c + graphYLengthHalf;
@@ -142,10 +173,8 @@ void CCommonLFO_vst_kelta_keltb::DrawLines(QPainter& painter, PointList& list)
         painter.drawLine(at(1), QPoint(w, at(1).y()));
         painter.drawPolyline(QPolygon({at(0), QPoint(at(1).x(), below), QPoint(w, below)}));
     }
-    QPen const outline = painter.pen();
     painter.setPen(QPen(m_lfoLineColor, 2));
     painter.drawPolyline(envelopedPolygon());
-    painter.setPen(outline);
 }
 
 void CCommonLFO_vst_kelta_keltb::createValueText(const GraphPoint& point, QString& text)

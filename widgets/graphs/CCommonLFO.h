@@ -6,7 +6,12 @@
 
 #include <QColor>
 #include <QList>
+#include <QPixmap>
+#include <QPoint>
+#include <QSize>
 #include <QTimer>
+
+#include <vector>
 
 // The LFO graph: the wave (shape, phase, speed, play mode, the user's step
 // wave) under an envelope of delay, fade-in, hold and fade-out whose times
@@ -128,8 +133,29 @@ protected:
     QRect valueTextRect(const GraphPoint& point, QSize size) const override;
 
 private:
+    // What the wave is drawn from.
+    struct WaveState {
+        Widgets_vst_kelta_keltb::Lfo::WaveShape shape;
+        int phaseOffset = 0;
+        Widgets_vst_kelta_keltb::Lfo::UserWave user;
+        bool operator==(const WaveState&) const = default;
+    };
+    // What the curve (envelope lines and enveloped wave) is drawn from.
+    struct CurveKey {
+        WaveState wave;
+        std::vector<QPoint> handles;
+        QSize size;
+        QRgb lineColor = 0;
+        QRgb lfoLineColor = 0;
+        bool antialiasing = false;
+        bool operator==(const CurveKey&) const = default;
+    };
+
+    // Asks for the face again when the wave differs from the one asked for last.
     void redraw();
+    WaveState waveState() const;
     std::vector<int> handleXs() const;
+    void drawCurve(QPainter& painter, const PointList& list) const;
 
     Widgets_vst_kelta_keltb::Lfo::WaveShape m_shape;
     int m_phaseOffset = 0;
@@ -140,6 +166,10 @@ private:
     QTimer m_graphUpdate;
     // Set while a reset holds all four handles, the hidden fade-out included.
     bool m_resetting = false;
+    WaveState m_askedWave;
+    // The curve as last drawn, redrawn only when its key changes.
+    CurveKey m_curveKey;
+    QPixmap m_curve;
 };
 
 using CCommonLFO = CCommonLFO_vst_kelta_keltb;

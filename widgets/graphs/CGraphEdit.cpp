@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 using namespace MemAPI_vst_kelta_keltb;
@@ -89,11 +90,29 @@ void CGraphEdit_vst_kelta_keltb::readPoint(GraphPoint& point)
     }
 }
 
+namespace {
+
+// What the face shows of the points: their values and ranges.
+std::vector<std::array<int, 6>> shownValues(const std::vector<Widgets_vst_kelta_keltb::GraphPoint>& points)
+{
+    std::vector<std::array<int, 6>> values;
+    values.reserve(points.size());
+    for (const auto& point : points)
+        values.push_back({point.xValue, point.xMin, point.xMax, point.yValue, point.yMin, point.yMax});
+    return values;
+}
+
+} // namespace
+
 void CGraphEdit_vst_kelta_keltb::getValues()
 {
+    auto const before = shownValues(points);
     for (auto& point : points)
         readPoint(point);
     checkHandleValue();
+    // A part switch reads every point again: a graph whose values stayed paints nothing.
+    if (shownValues(points) == before)
+        return;
     updateErasePixmap();
     update();
 }

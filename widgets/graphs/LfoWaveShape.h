@@ -17,6 +17,7 @@ struct UserWave {
     int stepCount = 0;
     int slopeMode = 0;
     std::array<int, kUserSteps> values{};
+    bool operator==(const UserWave&) const = default;
 };
 
 // What shapes the drawn wave besides its cycle.
@@ -27,6 +28,7 @@ struct WaveShape {
     // 1: one cycle, then the hold level.
     int playMode = 0;
     int slopeMode = 0;
+    bool operator==(const WaveShape&) const = default;
 };
 
 // The user wave's cycle: 256 / stepCount samples a step, the last step the

@@ -123,6 +123,9 @@ void CPluralSliders_vst_kelta_keltb::valueChange(bool singleShot)
         }
     }
     if (!singleShot) {
+        // The values just read supersede a deferred update of earlier ones.
+        m_updateTimer.stop();
+        m_updatePending = false;
         emit sliderValueChanged(m_values);
         redraw();
         return;

@@ -2,9 +2,9 @@
 
 #include "addons/common/librarylist/LibraryListPictures.h"
 #include "framework/utilities/BitmapFonts.h"
+#include "framework/utilities/InstalledFamilies.h"
 #include "widgets/buttons/COnOffButton.h"
 
-#include <QFontDatabase>
 #include <QMouseEvent>
 
 namespace {
@@ -26,7 +26,7 @@ QFont libraryListFont(const QString& family, int pixelSize)
     font.setItalic(false);
     font.setUnderline(false);
     font.setStrikeOut(false);
-    return QFontDatabase::hasFamily(family) ? font : NS_Utilities_vst_kelta_keltb::bitmapFontStandIn(font);
+    return NS_Utilities_vst_kelta_keltb::installedFamily(family) ? font : NS_Utilities_vst_kelta_keltb::bitmapFontStandIn(font);
 }
 
 COnOffButton_vst_kelta_keltb* libraryListButton(CLibraryList_vst_kelta_keltb* list, const QPixmap& strip,

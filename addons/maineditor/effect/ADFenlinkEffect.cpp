@@ -104,7 +104,6 @@ void ADFenlinkEffect::initialize(J7RIMemAPI_vst_kelta_keltb* memapi)
 
 void ADFenlinkEffect::setPart(int part)
 {
-    LateUpdater batch(this);
     setPartWithoutAssign(part);
     if (m_memapi != nullptr) {
         m_memapi->MAPI_assignServerPart(output, part);
@@ -175,7 +174,6 @@ void ADFenlinkEffect::showSendNotes(bool sends)
 
 void ADFenlinkEffect::widgetShowHide()
 {
-    LateUpdater batch(this);
     EffectSuperClass::widgetShowHide();
     const bool sends = sendsAvailable();
     for (QWidget* send : std::initializer_list<QWidget*>{output->dialDryLevel, output->textDryLevel, dialChorusSend,

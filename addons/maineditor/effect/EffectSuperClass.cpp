@@ -115,7 +115,6 @@ void EffectSuperClass::updateConnectType(int part)
 
 void EffectSuperClass::setPart(int part)
 {
-    LateUpdater batch(this);
     CPartEditor_vst_kelta_keltb::setPart(part);
     effectSelect(currentSelect);
     connection->setPart(part);

@@ -58,7 +58,6 @@ void MultiCommonEffect::effectSelect(EffectSelect select)
 
 void MultiCommonEffect::widgetShowHide()
 {
-    LateUpdater batch(this);
     EffectSuperClass::widgetShowHide();
     insertionEffectSwBackground->setVisible(!voiceMode());
 }

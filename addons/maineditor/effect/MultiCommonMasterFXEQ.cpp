@@ -212,7 +212,6 @@ void MultiCommonMasterFXEQ::showStateHandle(int band)
 
 void MultiCommonMasterFXEQ::widgetShowHide()
 {
-    LateUpdater batch(this);
     CEditor::widgetShowHide();
     const bool lowPeak = formWidget<CRadioButton_vst_kelta_keltb>("lowShape1")->isChecked();
     const bool highPeak = formWidget<CRadioButton_vst_kelta_keltb>("highShape1")->isChecked();

@@ -309,7 +309,6 @@ void PartCommonEffect::setEffectConnection(int connectType)
 
 void PartCommonEffect::drumKeyChanged(int value)
 {
-    LateUpdater batch(this);
     m_drumKey = value;
     QString name;
     QPixmap none;

@@ -19,16 +19,6 @@ const QRect CEditor::MultiEditFlagRect(476, 2, 9, 9);
 const QRect CEditor::GlobalEditFlagRect(487, 2, 9, 9);
 const QRect CEditor::FileEditFlagRect(498, 2, 9, 9);
 
-CEditor::LateUpdater::LateUpdater(CEditor* page) : m_page(page)
-{
-    m_page->incUpdatesEnabled();
-}
-
-CEditor::LateUpdater::~LateUpdater()
-{
-    m_page->decUpdatesEnabled();
-}
-
 CEditor::CEditor(PageWindow* window) : CBgFrame_vst_kelta_keltb(nullptr, nullptr), m_mainWindow(window)
 {
     m_compareMask = new QLabel(this);

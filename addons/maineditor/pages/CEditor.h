@@ -36,18 +36,6 @@ public:
     static const QRect GlobalEditFlagRect;
     static const QRect FileEditFlagRect;
 
-    // Suspends the page's repainting for the lifetime of the scope.
-    class LateUpdater {
-    public:
-        explicit LateUpdater(CEditor* page);
-        ~LateUpdater();
-        LateUpdater(const LateUpdater&) = delete;
-        LateUpdater& operator=(const LateUpdater&) = delete;
-
-    private:
-        CEditor* m_page;
-    };
-
     explicit CEditor(PageWindow* window);
     ~CEditor() override;
 

@@ -138,7 +138,6 @@ void PartCommonArpeggiator::updateVoiceType()
 
 void PartCommonArpeggiator::widgetShowHide()
 {
-    LateUpdater late(this);
     CEditor::widgetShowHide();
     for (const char* name : {"onoffArpToVoiceSw", "onoffArpCommonSw", "listSyncQuantizeValue", "onoffArpPlayOnly",
                              "labelVoiceName"})

@@ -108,7 +108,6 @@ int PartCommonControlSet::searchGraphType(int source)
 
 void PartCommonControlSet::widgetShowHide()
 {
-    LateUpdater late(this);
     CEditor::widgetShowHide();
     for (int set = 1; set <= SetCount; ++set) {
         const int destination = setControl<CVPopup_vst_kelta_keltb>(this, "controllerSetDestination", set)->value();

@@ -166,14 +166,15 @@ void PartCommonGeneral::chooseBackground()
         {":/img/editor/srdn_bak_general.png", ":/img/editor/srdn_bak_general_drum.png"},
         {":/img/editor/srdn_bak_voi_general.png", ":/img/editor/srdn_bak_voi_general_drum.png"},
     };
-    setBackgroundAtPaint([path = Backgrounds[m_voiceMode ? 1 : 0][m_drumVoice ? 1 : 0]] {
-        return PagePictures::picture(QLatin1String(path));
-    });
+    const char* const chosen = Backgrounds[m_voiceMode ? 1 : 0][m_drumVoice ? 1 : 0];
+    if (chosen == m_background)
+        return;
+    m_background = chosen;
+    setBackgroundAtPaint([chosen] { return PagePictures::picture(QLatin1String(chosen)); });
 }
 
 void PartCommonGeneral::widgetShowHide()
 {
-    LateUpdater late(this);
     CEditor::widgetShowHide();
     const bool voice = m_voiceMode;
     const bool drum = m_drumVoice;

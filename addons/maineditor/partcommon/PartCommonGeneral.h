@@ -48,7 +48,9 @@ private slots:
 
 private:
     // The background of the mode and voice type, without the captions of
-    // the controls a drum voice hides.
+    // the controls a drum voice hides; the one shown already is kept (a
+    // part switch gives the voice type again, and a new background repaints
+    // the whole page).
     void chooseBackground();
     void showMicroTuningRoot();
     // The notes where the audio connection mode hides the output select or
@@ -64,6 +66,7 @@ private:
     HandleTargets* m_handleTargets = nullptr;
     ModeNote* m_outputNote = nullptr;
     ModeNote* m_sendsNote = nullptr;
+    const char* m_background = nullptr;
 };
 
 } // namespace PartCommon_vst_kelta_keltb

@@ -139,15 +139,17 @@ void PartCommonLFO::setPart(int part)
     CPartEditor_vst_kelta_keltb::setPart(part);
     auto* steps = formControl<CPluralSliders_vst_kelta_keltb>(this, "userLfo");
     const int totalStep = formControl<CVPopup_vst_kelta_keltb>(this, "lfoTotalStep")->value();
+    auto* graph = formControl<CCommonLFO_vst_kelta_keltb>(this, "lfoGraph");
     steps->valueChange(false);
-    formControl<CCommonLFO_vst_kelta_keltb>(this, "lfoGraph")->userStep(totalStep);
+    // The new part's wave is drawn with the rest of the page, not a run of step edits later.
+    graph->graphUpdate();
+    graph->userStep(totalStep);
     steps->sliderStepChange(totalStep);
     widgetShowHide();
 }
 
 void PartCommonLFO::widgetShowHide()
 {
-    LateUpdater late(this);
     CEditor::widgetShowHide();
     formControl<QWidget>(this, "partCommonLFODrum")->setVisible(!m_drumVoice);
     const int shownSteps =

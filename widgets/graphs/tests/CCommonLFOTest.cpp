@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <set>
 
@@ -177,6 +178,110 @@ TEST(LfoSlots, SixteenStepValuesWithinTenMillisecondsRedrawOnce)
     EXPECT_TRUE(QTest::qWaitFor([&] { return lfo.redraws > 0; }, 5000));
     QTest::qWait(40);
     EXPECT_EQ(1, lfo.redraws);
+}
+
+TEST(LfoSlots, AValueTheGraphShowsAlreadyAsksForNoRedrawAndANewOneForOne)
+{
+    // A part switch feeds every slot and reads every handle again: only
+    // what differs from the shown wave may cost a face.
+    GraphFakeMemAPI api;
+    CountingLFO lfo;
+    lfo.resize(306, 80);
+    bindGraph(api, lfo, commonAddresses);
+    lfo.ensurePolished();
+    lfo.changeTempoSpeed(8);
+    QList<int> steps(16, 30);
+    lfo.userValues(steps);
+    lfo.graphUpdate();
+    struct Case {
+        const char* slot;
+        std::function<void(int)> feed;
+        int shown, other;
+    };
+    const Case cases[] = {
+        {"changeWave", [&](int v) { lfo.changeWave(v); }, kTriangle, kSawUp},
+        {"changePhase", [&](int v) { lfo.changePhase(v); }, 2, 4},
+        {"changePlaymode", [&](int v) { lfo.changePlaymode(v); }, 0, 1},
+        {"userSlope", [&](int v) { lfo.userSlope(v); }, 1, 3},
+        {"userStep", [&](int v) { lfo.userStep(v); }, 3, 5},
+        {"changeTempoSpeed", [&](int v) { lfo.changeTempoSpeed(v); }, 8, 12},
+        {"changeInterval", [&](int v) { lfo.changeInterval(v); }, 40, 90},
+        {"userValues then graphUpdate",
+         [&](int v) {
+             steps[5] = v;
+             lfo.userValues(steps);
+             lfo.graphUpdate();
+         },
+         30, 100},
+        {"a handle's value read again",
+         [&](int v) {
+             api.setValue(1, v);
+             lfo.getValues();
+         },
+         20, 70},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        c.feed(c.shown);
+        lfo.redraws = 0;
+        c.feed(c.shown);
+        EXPECT_EQ(0, lfo.redraws) << "the value shown already";
+        c.feed(c.other);
+        EXPECT_EQ(1, lfo.redraws) << "a new value";
+        c.feed(c.shown);
+        EXPECT_EQ(2, lfo.redraws) << "and back";
+    }
+}
+
+TEST(LfoPicture, TheFaceFollowsEveryChangeOfWhatTheCurveIsDrawnFrom)
+{
+    // The curve is kept between faces: a face drawn for a hovered handle
+    // reuses it, any change of the wave, the handles or the size draws it
+    // anew, and a state met before looks as it did then.
+    GraphFakeMemAPI api;
+    for (short part = 0; part < 4; ++part)
+        api.setValue(part, 40);
+    CCommonLFO lfo;
+    lfo.resize(306, 80);
+    lfo.setIsShowHideHandle(false);
+    lfo.setHandleColor(Qt::white);
+    bindGraph(api, lfo, commonAddresses);
+    lfo.ensurePolished();
+    lfo.changeWave(kTriangle);
+    lfo.changeInterval(2);
+    const QImage first = lfo.grab().toImage();
+    struct Case {
+        const char* change;
+        std::function<void()> apply, undo;
+    };
+    const Case cases[] = {
+        {"the wave", [&] { lfo.changeWave(kSquare); }, [&] { lfo.changeWave(kTriangle); }},
+        {"the phase", [&] { lfo.changePhase(3); }, [&] { lfo.changePhase(0); }},
+        {"the speed", [&] { lfo.changeInterval(9); }, [&] { lfo.changeInterval(2); }},
+        {"a handle",
+         [&] {
+             api.setValue(1, 90);
+             lfo.getValues();
+         },
+         [&] {
+             api.setValue(1, 40);
+             lfo.getValues();
+         }},
+        {"the size", [&] { lfo.resize(250, 80); }, [&] { lfo.resize(306, 80); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        EXPECT_NE(first, lfo.grab().toImage());
+        c.undo();
+        EXPECT_EQ(first, lfo.grab().toImage());
+    }
+    const auto& hold = lfo.pointList()[2];
+    WidgetTest::sendMouse(lfo, QEvent::MouseMove, QPoint(hold.screenX + 1, hold.screenY + 3), Qt::NoButton, Qt::NoButton);
+    ASSERT_EQ(2, lfo.hovered());
+    QImage const hovered = lfo.grab().toImage();
+    EXPECT_NE(first, hovered) << "the hovered handle is drawn open";
+    EXPECT_EQ(first.copy(0, 0, 60, 80), hovered.copy(0, 0, 60, 80)) << "the curve away from it as before";
 }
 
 TEST(LfoPicture, ASquareWaveDrawsVerticalEdgesAndRandomWavesOneLevelPerCycle)

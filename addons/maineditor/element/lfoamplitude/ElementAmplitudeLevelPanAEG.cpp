@@ -115,7 +115,6 @@ bool ElementAmplitudeLevelPanAEG::panAllowed() const
 
 void ElementAmplitudeLevelPanAEG::widgetShowHide()
 {
-    LateUpdater late(this);
     CEditor::widgetShowHide();
     const bool drum = m_drumVoice;
     const bool pan = panAllowed();

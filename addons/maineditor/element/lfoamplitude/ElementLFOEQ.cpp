@@ -85,7 +85,6 @@ ElementLFOEQ::ElementLFOEQ(PageWindow* window) : ElementGraphPage(window)
 
 void ElementLFOEQ::widgetShowHide()
 {
-    LateUpdater late(this);
     CEditor::widgetShowHide();
     const int type = formControl<CVPopup_vst_kelta_keltb>(this, "eqType")->value();
     bool firstBand = false;

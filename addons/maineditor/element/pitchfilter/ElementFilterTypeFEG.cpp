@@ -119,7 +119,6 @@ ElementFilterTypeFEG::ElementFilterTypeFEG(PartPageWindow* window) : ElementGrap
 
 void ElementFilterTypeFEG::widgetShowHide()
 {
-    LateUpdater late(this);
     CEditor::widgetShowHide();
     const FilterLayout layout =
         filterLayout(formControl<CVPopup_vst_kelta_keltb>(this, "filterType")->value(), m_drumVoice);

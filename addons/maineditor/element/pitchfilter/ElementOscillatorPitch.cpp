@@ -162,7 +162,6 @@ bool ElementOscillatorPitch::sendsShown() const
 
 void ElementOscillatorPitch::widgetShowHide()
 {
-    LateUpdater late(this);
     CEditor::widgetShowHide();
     const bool drum = m_drumVoice;
     const bool tempoSync = formControl<COnOffButton_vst_kelta_keltb>(this, "tempoSyncButton")->isChecked();

@@ -112,11 +112,6 @@ TEST(PageBasesSuspensionTest, NestedSuspensionsResumeAtTheLastAndAShowAlwaysResu
         }
         ++index;
     }
-    {
-        CEditor::LateUpdater scope(&page);
-        EXPECT_FALSE(page.updatesEnabled());
-    }
-    EXPECT_TRUE(page.updatesEnabled());
 }
 
 TEST(PageBasesLedTest, EachLedIsMadeOnceHiddenInItsPlace)

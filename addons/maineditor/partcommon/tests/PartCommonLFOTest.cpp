@@ -102,6 +102,51 @@ TEST_F(PartCommonLFOPage, TheSawUpTemplateFillsEightStepsAndTheRestAtTheTop)
     EXPECT_FALSE(window.info.contains(random));
 }
 
+// Counts the paints a widget gets.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int paints = 0;
+};
+
+TEST_F(PartCommonLFOPage, APartSwitchPaintsTheGraphInItsOwnPassOnlyWhenTheWaveDiffers)
+{
+    // The step values reach the graph through the step sliders, whose runs
+    // of edits the graph draws 10 ms after their first: a switch drew the
+    // new part's wave a second time that late, and drew it for a part whose
+    // wave was the one shown.
+    const auto setPart = [&](int part, const char* parameter, int value) {
+        instrument.setNamed(QStringLiteral("%1kVoiceCommonParam8/").arg(part, 2, 10, QLatin1Char('0')) +
+                                QLatin1String(parameter),
+                            value);
+    };
+    for (int part : {4, 5, 6})
+        setPart(part, "kUserWaveStepValue3", 40);
+    setPart(6, "kUserWaveStepValue3", 100);
+    openPage(4);
+    QTest::qWait(50);
+    PaintCounter graphPaints(graph());
+    struct Case {
+        int part;
+        int paints;
+    };
+    for (const Case& c : {Case{5, 0}, Case{6, 1}, Case{4, 1}}) {
+        SCOPED_TRACE(c.part);
+        graphPaints.paints = 0;
+        page->setPart(c.part);
+        page->setVoiceType(false);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(graphPaints.paints, c.paints) << "in the switch's own pass";
+        QTest::qWait(60);
+        EXPECT_EQ(graphPaints.paints, c.paints) << "and nothing later";
+    }
+}
+
 TEST_F(PartCommonLFOPage, TheTimeControlsSpotlightTheirHandles)
 {
     openPage(2);
