@@ -69,8 +69,12 @@ void CForeignWindowWrapper::embedIn(long view)
         return;
     setParent(nullptr);
     setWindowFlags(embeddedFlags | (host->keptAbove ? Qt::Tool : Qt::Widget));
-    setGeometry(0, 0, host->size.width(), host->size.height());
-    setFixedSize(host->size);
+    // The host's window is measured in the screen's pixels; the wrapper
+    // covers it in its own, at the ratio it is drawn at.
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = ratio == 1.0 ? host->size : (QSizeF(host->size) / ratio).toSize();
+    setGeometry(0, 0, size.width(), size.height());
+    setFixedSize(size);
     m_host.reset(QWindow::fromWinId(WId(view)));
     winId();
     windowHandle()->setParent(m_host.get());

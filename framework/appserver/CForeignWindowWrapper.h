@@ -14,7 +14,8 @@ namespace QtOptServer_vst_kelta_keltb {
 
 // The editor's main window inside a view the host owns: an X11 window given
 // by its id. Placed there, the wrapper becomes a frameless child of the
-// host's window at its origin, fixed to its size, and a tool window when the
+// host's window at its origin, fixed to its size (the window's pixels at
+// the wrapper's device pixel ratio), and a tool window when the
 // host's top-level window is kept above others. Given the native handle of a
 // Qt widget instead, it becomes that widget's child, filling it and
 // following its size; given 0, it leaves the host's window and is a hidden

@@ -1,12 +1,13 @@
 #include "widgets/binding/DoubleBuffered.h"
 
 #include "framework/utilities/HueConversion.h"
+#include "widgets/binding/DevicePixels.h"
 
 namespace Widgets_vst_kelta_keltb {
 
 QPixmap renderFace(const QWidget& widget, int hue, const std::function<void(QPainter&)>& draw)
 {
-    QPixmap face(widget.size());
+    QPixmap face = canvasFor(widget, widget.size());
     if (face.isNull())
         return face;
     face.fill(Qt::transparent);
