@@ -39,7 +39,7 @@ public:
     virtual int getEditorWindowRect(tagRECT* rect) = 0;
     // The host's scale for its views (1 at 96 dots per inch; the plug-in's
     // view takes only factors from a quarter to four): the editor is drawn
-    // at it from then on.
+    // at it from then on where it is above the desktop's scale.
     virtual int setEditorScale(float factor) = 0;
     virtual int createEditorWindow(void* parentView, const tagRECT& rect) = 0;
     virtual int closeEditorWindow() = 0;

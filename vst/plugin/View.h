@@ -13,8 +13,9 @@ using VstAbi_vst_kelta_keltb::Ref;
 // The editor view: the bridge embeds the editor in the host's X11 window,
 // its layout of 1014 by 679 at the scale it is drawn at, and the view's size
 // is that in the host's pixels (the screen's). A host that scales its views
-// gives its factor through the content scale interface: the editor is drawn
-// at it, and an attached view asks its frame for the new size. While attached, the view's timer on the
+// gives its factor through the content scale interface: the editor follows
+// it where it is above the desktop's scale, and an attached view asks its
+// frame for the new size. While attached, the view's timer on the
 // host's run loop (when the frame offers one) runs the controller's host
 // calls every 50 ms. Host thread only; it keeps its controller alive.
 class View final : public Object {

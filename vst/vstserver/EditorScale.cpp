@@ -5,6 +5,7 @@
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <qpa/qplatformscreen.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace VstServer_vst_kelta_keltb {
@@ -32,16 +33,22 @@ QSize screenPixels(QSize logical)
 void followHostScale(double factor)
 {
     QScreen* screen = primaryScreen();
-    if (screen == nullptr || std::abs(screen->devicePixelRatio() - factor) < 1e-3)
+    if (screen == nullptr)
         return;
     // The screen's own part of the ratio, from the desktop's dots per inch,
-    // as Qt works it out; the process's factor makes up the rest.
+    // as Qt works it out, and the process's factor the desktop asked for.
     const QPlatformScreen* platform = screen->handle();
-    const qreal desktop = platform != nullptr && platform->logicalBaseDpi().first > 0
-                              ? QHighDpiScaling::roundScaleFactor(platform->logicalDpi().first /
-                                                                  platform->logicalBaseDpi().first)
-                              : 1.0;
-    QHighDpiScaling::setGlobalFactor(factor / (desktop > 0 ? desktop : 1.0));
+    const qreal dpi = platform != nullptr && platform->logicalBaseDpi().first > 0
+                          ? QHighDpiScaling::roundScaleFactor(platform->logicalDpi().first /
+                                                              platform->logicalBaseDpi().first)
+                          : 1.0;
+    const qreal screenPart = dpi > 0 ? dpi : 1.0;
+    bool given = false;
+    const qreal asked = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&given);
+    const qreal desktop = screenPart * (given && asked > 0 ? asked : 1.0);
+    const qreal wanted = std::max(factor, desktop);
+    if (std::abs(screen->devicePixelRatio() - wanted) >= 1e-3)
+        QHighDpiScaling::setGlobalFactor(wanted / screenPart);
 }
 
 } // namespace VstServer_vst_kelta_keltb

@@ -4,7 +4,7 @@
 // Qt follows the desktop's (Xft.dpi, QT_SCALE_FACTOR on X11) and gives the
 // device pixel ratio, by which the editor's pictures are made and its size
 // is told to the host in the host's pixels. A host that scales its views
-// itself gives its factor, which then replaces the desktop's. GUI thread.
+// itself gives its factor (followHostScale). GUI thread.
 
 #include <QSize>
 
@@ -14,9 +14,12 @@ namespace VstServer_vst_kelta_keltb {
 // pixel ratio of the primary screen, rounded up so that nothing is cut.
 QSize screenPixels(QSize logical);
 
-// Draws every editor shown from now on at the factor: Qt's factor for the
-// whole process is set so that the primary screen's device pixel ratio
-// becomes the factor (a factor the screen has already changes nothing).
+// Draws the editors at the host's factor where it is above the desktop's
+// scale: a host that scales its views up beyond the desktop gets its scale,
+// while one that gives less (1 from a host that does not scale its views,
+// whatever the desktop) leaves the desktop's, which the person chose so that
+// the editor's words are large enough to read. Qt's factor for the whole
+// process is set for it; the editors' windows follow it.
 void followHostScale(double factor);
 
 } // namespace VstServer_vst_kelta_keltb
