@@ -6,13 +6,15 @@
 // is told to the host in the host's pixels. A host that scales its views
 // itself gives its factor (followHostScale). GUI thread.
 
+#include "vstserver_export.h"
+
 #include <QSize>
 
 namespace VstServer_vst_kelta_keltb {
 
 // The screen's pixels a size of the editor's own covers: at the device
 // pixel ratio of the primary screen, rounded up so that nothing is cut.
-QSize screenPixels(QSize logical);
+VSTSERVER_EXPORT QSize screenPixels(QSize logical);
 
 // Draws the editors at the host's factor where it is above the desktop's
 // scale: a host that scales its views up beyond the desktop gets its scale,
@@ -20,6 +22,6 @@ QSize screenPixels(QSize logical);
 // whatever the desktop) leaves the desktop's, which the person chose so that
 // the editor's words are large enough to read. Qt's factor for the whole
 // process is set for it; the editors' windows follow it.
-void followHostScale(double factor);
+VSTSERVER_EXPORT void followHostScale(double factor);
 
 } // namespace VstServer_vst_kelta_keltb
