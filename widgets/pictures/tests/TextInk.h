@@ -44,6 +44,14 @@ inline QRect pixelsOf(const QImage& shot, const QRect& place)
             QPoint(int(std::ceil((place.right() + 1) * ratio)) - 1, int(std::ceil((place.bottom() + 1) * ratio)) - 1)};
 }
 
+// The pixel at `at` in the window's pixels: on a scaled desktop the grab's
+// own pixel at its middle.
+inline QRgb windowPixel(const QImage& shot, QPoint at)
+{
+    const qreal ratio = shot.devicePixelRatio();
+    return shot.pixel(int((at.x() + 0.5) * ratio), int((at.y() + 0.5) * ratio));
+}
+
 inline Ink inkOf(const QImage& shot, const QRect& place, QRgb ground)
 {
     const qreal ratio = shot.devicePixelRatio();

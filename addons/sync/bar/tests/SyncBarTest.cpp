@@ -25,12 +25,9 @@ const QColor BulkFill(109, 58, 3);
 // A row clear of the text line and of the stand-in's edges.
 constexpr int FillRow = 5;
 
-// The window's pixel (x, y) of a picture: on a scaled desktop the picture's
-// own pixel at its middle.
 QColor windowPixel(const QImage& picture, int x, int y)
 {
-    const qreal ratio = picture.devicePixelRatio();
-    return picture.pixelColor(int((x + 0.5) * ratio), int((y + 0.5) * ratio));
+    return QColor::fromRgba(TextInk::windowPixel(picture, QPoint(x, y)));
 }
 
 QColor syncBarPixel(SyncBar& bar, int x, int y)
