@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 using namespace PluginFixture;
 using VstAbi_vst_kelta_keltb::MemoryStream;
@@ -24,6 +25,28 @@ constexpr std::uint32_t kPan1 = 37013000;
 constexpr std::uint32_t kCutoff1 = 37053000;
 constexpr std::uint32_t kFunction1 = 19001000;
 constexpr std::uint32_t kEditFlag = 201005000;
+
+// DISPLAY as the case sets it (unset for null), as it was again after.
+class ScopedDisplay {
+public:
+    explicit ScopedDisplay(const char* display)
+        : m_had(std::getenv("DISPLAY") != nullptr), m_saved(m_had ? std::getenv("DISPLAY") : "")
+    {
+        set(display);
+    }
+    ~ScopedDisplay() { set(m_had ? m_saved.c_str() : nullptr); }
+    static void set(const char* display)
+    {
+        if (display != nullptr)
+            ::setenv("DISPLAY", display, 1);
+        else
+            ::unsetenv("DISPLAY");
+    }
+
+private:
+    bool m_had;
+    std::string m_saved;
+};
 
 class ControllerTest : public ::testing::Test {
 protected:
@@ -402,18 +425,16 @@ TEST_F(ControllerTest, MakesTheEditorViewOnlyWithADisplay)
     Host host;
     auto const controller = make(host);
     ASSERT_TRUE(controller);
-    const char* saved = std::getenv("DISPLAY");
-    std::string const display = saved != nullptr ? saved : "";
-
-    ::setenv("DISPLAY", ":99", 1);
-    EXPECT_EQ(controller->ctrl.create_view(controller.get(), "other"), nullptr);
-    EXPECT_EQ(controller->ctrl.create_view(controller.get(), nullptr), nullptr);
-    auto const view = Ref<v3_plugin_view_cpp>::adopt(controller->ctrl.create_view(controller.get(), "editor"));
-    ASSERT_TRUE(view);
-    ::unsetenv("DISPLAY");
-    EXPECT_EQ(controller->ctrl.create_view(controller.get(), "editor"), nullptr) << "no display, no view";
-    if (saved != nullptr)
-        ::setenv("DISPLAY", display.c_str(), 1);
+    Ref<v3_plugin_view_cpp> view;
+    {
+        const ScopedDisplay display(":99");
+        EXPECT_EQ(controller->ctrl.create_view(controller.get(), "other"), nullptr);
+        EXPECT_EQ(controller->ctrl.create_view(controller.get(), nullptr), nullptr);
+        view = Ref<v3_plugin_view_cpp>::adopt(controller->ctrl.create_view(controller.get(), "editor"));
+        ASSERT_TRUE(view);
+        ScopedDisplay::set(nullptr);
+        EXPECT_EQ(controller->ctrl.create_view(controller.get(), "editor"), nullptr) << "no display, no view";
+    }
 
     auto const& calls = view->view;
     EXPECT_EQ(calls.is_platform_type_supported(view.get(), "X11EmbedWindowID"), Result::kTrue);
@@ -474,14 +495,11 @@ TEST_F(ControllerTest, TheViewTakesTheHostsContentScale)
     Host host;
     auto const controller = make(host);
     ASSERT_TRUE(controller);
-    const char* saved = std::getenv("DISPLAY");
-    std::string const display = saved != nullptr ? saved : "";
-    ::setenv("DISPLAY", ":99", 1); // a view is made only with a display; the fake bridge shows nothing
-    auto const view = Ref<v3_plugin_view_cpp>::adopt(controller->ctrl.create_view(controller.get(), "editor"));
-    if (saved != nullptr)
-        ::setenv("DISPLAY", display.c_str(), 1);
-    else
-        ::unsetenv("DISPLAY");
+    // A view is made only with a display; the fake bridge shows nothing.
+    auto const view = [&] {
+        const ScopedDisplay display(":99");
+        return Ref<v3_plugin_view_cpp>::adopt(controller->ctrl.create_view(controller.get(), "editor"));
+    }();
     ASSERT_TRUE(view);
     auto const scale = view.query<v3_plugin_view_content_scale_cpp>(v3_plugin_view_content_scale_iid);
     ASSERT_TRUE(scale) << "the view offers the content scale";
