@@ -7,14 +7,16 @@
 # KELTA_XFT_DPI gives the desktop's scale as X11 desktops set it, the
 # resource Xft.dpi (96 is 1x, 144 is 1.5x, 192 is 2x), which Qt and most
 # toolkits read; the screen grows by the same factor, so that a window of
-# the same layout fits it as at 96. The server does not reset when its last
-# client leaves, so the resource stays for the whole command.
+# the same layout fits it as at 96. A scaled server does not reset when its
+# last client leaves, so the resource stays for the whole command.
 set -uo pipefail
 dpi=${KELTA_XFT_DPI:-96}
 [[ $dpi =~ ^[1-9][0-9]{1,2}$ ]] || { echo "with-xvfb: KELTA_XFT_DPI takes a number of dots per inch" >&2; exit 2; }
 dir=$(mktemp -d)
 mkfifo "$dir/display"
-Xvfb -displayfd 3 -screen 0 "$((1280 * dpi / 96))x$((1024 * dpi / 96))x24" -dpi "$dpi" -nolisten tcp -noreset \
+scaled=()
+[[ $dpi == 96 ]] || scaled=(-dpi "$dpi" -noreset)
+Xvfb -displayfd 3 -screen 0 "$((1280 * dpi / 96))x$((1024 * dpi / 96))x24" "${scaled[@]}" -nolisten tcp \
     3>"$dir/display" 2>"$dir/xvfb.log" &
 xvfb=$!
 stop() {
