@@ -20,7 +20,11 @@
 #   3. A second ardour7-lua process reopens the session: "Volume 1" of
 #      Kelta A is the value the GUI saved, Kelta B's is the default.
 #
-#     scripts/ardour-gui-check.sh [path/to/KELTA_KELTB.vst3] [picture.png]
+#     [KELTA_XFT_DPI=144] scripts/ardour-gui-check.sh [path/to/KELTA_KELTB.vst3] [picture.png]
+#
+# KELTA_XFT_DPI gives the X server the desktop's scale (scripts/with-xvfb.sh):
+# the editor's view must then cover its layout at that scale, and the drag
+# lands where the slider is drawn at it.
 #
 # The picture of the editor open in the host goes to the given path (by
 # default build/ardour-gui-editor.png); a failed run leaves a picture of the

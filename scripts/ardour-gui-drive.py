@@ -25,6 +25,7 @@ an Ardour that is gone is a crash; a resident set that grows while Ardour
 sits idle is a leak. Each fails the run with exit status 1, a picture of the
 screen beside <picture> (".failed.png") and the end of the log.
 """
+import math
 import os
 import re
 import subprocess
@@ -54,8 +55,13 @@ ENTRY_MIDDLE = 8
 def is_prefader_fill(red, green, blue):
     return green == blue and 0x50 <= red <= 0x80 and 2.0 * green <= red <= 2.3 * green
 
-# Part 1's volume slider in the editor's view (1014 x 679): its handle at
-# the default volume, 100 of 127, and where the drag leaves it.
+# The editor's layout, 1014 x 679 of its own pixels, which its view covers
+# at the desktop's scale: Xft.dpi over 96 (KELTA_XFT_DPI, as
+# scripts/with-xvfb.sh set the X server's).
+EDITOR_SIZE = (1014, 679)
+SCALE = int(os.environ.get("KELTA_XFT_DPI", "96")) / 96
+# Part 1's volume slider in the editor's layout: its handle at the default
+# volume, 100 of 127, and where the drag leaves it.
 VOLUME_HANDLE = (590, 129)
 VOLUME_DRAG_TO = (570, 129)
 # Part 1's volume value beside the slider, which a double click opens for
@@ -301,6 +307,11 @@ class Session:
                                 lambda: (lambda p: p if self.drawn(p) else None)(self.grab(view)))
         say(f"the editor opened and was drawn {time.monotonic() - opened:.1f} s after the double click "
             f"({picture.width} x {picture.height})")
+        size = view.get_geometry()
+        width, height = size.width, size.height
+        expected = tuple(math.ceil(side * SCALE - 1e-6) for side in EDITOR_SIZE)
+        if (width, height) != expected:
+            raise Failed(f"the editor's view is {width} x {height} at the scale {SCALE:g}, not {expected[0]} x {expected[1]}")
         self.grab().save(self.picture)
         say(f"picture of the editor in the host: {self.picture}")
         return view
@@ -319,7 +330,8 @@ class Session:
     def drag_volume(self, main, view):
         vx, vy, _, _ = self.geometry(view)
         before = self.grab(view)
-        self.drag((vx + VOLUME_HANDLE[0], vy + VOLUME_HANDLE[1]), (vx + VOLUME_DRAG_TO[0], vy + VOLUME_DRAG_TO[1]))
+        at = lambda point: (vx + round(point[0] * SCALE), vy + round(point[1] * SCALE))
+        self.drag(at(VOLUME_HANDLE), at(VOLUME_DRAG_TO))
         self.wait_for("the slider was redrawn after the drag", STEP_S, lambda: self.grab(view).rows != before.rows)
         self.wait_for("the host took the dragged value", STEP_S, lambda: self.title(main) == DIRTY_TITLE)
         time.sleep(HAND_TO_KEYS_S)

@@ -36,6 +36,7 @@ QPixmap fadedPicture(const QPixmap& enter, int index)
 {
     const int grey = (256 * (index + 1)) / 11;
     QPixmap faded(enter.size());
+    faded.setDevicePixelRatio(enter.devicePixelRatio());
     faded.fill(Qt::transparent);
     QPainter painter(&faded);
     painter.setOpacity(grey / 255.0);

@@ -35,7 +35,13 @@ public:
 
     // The editor page in the host's view.
     virtual int readyCreateEditorWindow() = 0;
+    // The editor's size in the screen's pixels: its layout of 1014 by 679
+    // at the device pixel ratio it is drawn at.
     virtual int getEditorWindowRect(tagRECT* rect) = 0;
+    // The host's scale for its views (1 at 96 dots per inch; the plug-in's
+    // view takes only factors from a quarter to four): the editor is drawn
+    // at it from then on where it is above the desktop's scale.
+    virtual int setEditorScale(float factor) = 0;
     virtual int createEditorWindow(void* parentView, const tagRECT& rect) = 0;
     virtual int closeEditorWindow() = 0;
     virtual int showEditorWindow() = 0;

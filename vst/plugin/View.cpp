@@ -46,13 +46,21 @@ const v3_plugin_view_parameter_finder_cpp kFinderTable{
 
 const v3_timer_handler_cpp kTimerTable{Object::kUnknown, {[](void* s) { self(s).tick(); }}};
 
+const v3_plugin_view_content_scale_cpp kScaleTable{
+    Object::kUnknown, {[](void* s, float factor) { return self(s).setContentScale(factor); }}};
+
 } // namespace
 
 View::View(Controller& controller)
     : m_controller(controller), m_view(makeFace(&kViewTable)), m_finder(makeFace(&kFinderTable)),
-      m_timer(makeFace(&kTimerTable))
+      m_timer(makeFace(&kTimerTable)), m_scale(makeFace(&kScaleTable))
 {
     m_controller.addRef();
+    readSize();
+}
+
+void View::readSize()
+{
     tagRECT rect{};
     if (Bridge* bridge = m_controller.bridge(); bridge != nullptr && bridge->getEditorWindowRect(&rect) == 0)
         m_rect = {0, 0, rect.right - rect.left, rect.bottom - rect.top};
@@ -75,7 +83,8 @@ Face* View::faceFor(const v3_tuid iid)
     return find({{v3_plugin_view_iid, &m_view},
                  {v3_funknown_iid, &m_view},
                  {v3_plugin_view_parameter_finder_iid, &m_finder},
-                 {v3_timer_handler_iid, &m_timer}},
+                 {v3_timer_handler_iid, &m_timer},
+                 {v3_plugin_view_content_scale_iid, &m_scale}},
                 iid);
 }
 
@@ -105,6 +114,8 @@ v3_result View::attached(void* parent, const char* type)
         stopTimer();
         return Result::kFalse;
     }
+    m_rect = {0, 0, rect.right - rect.left, rect.bottom - rect.top};
+    m_attached = true;
     bridge->showEditorWindow();
     return Result::kOk;
 }
@@ -124,6 +135,7 @@ v3_result View::removed()
     Bridge* bridge = m_controller.bridge();
     if (bridge != nullptr && bridge->closeEditorWindow() != BridgeResults::kOk)
         return Result::kFalse;
+    m_attached = false;
     stopTimer();
     return Result::kOk;
 }
@@ -202,6 +214,21 @@ v3_result View::findParameter(std::int32_t x, std::int32_t y, v3_param_id* id)
         return Result::kFalse;
     *id = found;
     return Result::kTrue;
+}
+
+v3_result View::setContentScale(float factor)
+{
+    if (!(factor >= kLeastContentScale && factor <= kGreatestContentScale))
+        return Result::kInvalidArgument;
+    Bridge* bridge = m_controller.bridge();
+    if (bridge == nullptr || bridge->setEditorScale(factor) != BridgeResults::kOk)
+        return Result::kFalse;
+    const v3_view_rect before = m_rect;
+    readSize();
+    const bool resized = before.right != m_rect.right || before.bottom != m_rect.bottom;
+    if (m_attached && resized && m_frame)
+        m_frame->frame.resize_view(m_frame.get(), view(), &m_rect);
+    return Result::kOk;
 }
 
 void View::tick()

@@ -15,12 +15,16 @@ PluginWindow::PluginWindow(PluginView& view, QSize viewSize, bool resizable)
     m_area->setAttribute(Qt::WA_NativeWindow);
     setCentralWidget(m_area);
     // The view takes the size of its native window when it attaches, which
-    // is before this window shows and lays out its central widget.
-    m_area->resize(viewSize);
+    // is before this window shows and lays out its central widget. Its size
+    // is in the screen's pixels, as a host measures; the window's are Qt's,
+    // the screen's at its device pixel ratio.
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = ratio == 1.0 ? viewSize : (QSizeF(viewSize) / ratio).toSize();
+    m_area->resize(size);
     if (resizable)
-        resize(viewSize);
+        resize(size);
     else
-        setFixedSize(viewSize);
+        setFixedSize(size);
 }
 
 bool PluginWindow::keyForView() const

@@ -23,7 +23,8 @@ protected:
 };
 
 // The standalone host's main window ("KELTA/KELTB Editor"): the plug-in's
-// view fills it, at the view's size (fixed unless the view can be resized).
+// view fills it, at the view's size in the screen's pixels (fixed unless the
+// view can be resized).
 // Keys, the wheel and activation go to the view rather than to Qt; Ctrl+W
 // and the close button close it once the view lets go (the editor's own
 // Windows menu takes Ctrl+W first where it has one, and closes this window

@@ -2,6 +2,7 @@
 
 #include "vst/vstserver/CUserVoiceSendBulk.h"
 #include "vst/vstserver/CVSTObserverManager.h"
+#include "vst/vstserver/EditorScale.h"
 #include "vst/vstserver/GuiThreadCall.h"
 #include "vst/vstserver/HostEventQueue.h"
 #include "vst/vstserver/HostInputEvents.h"
@@ -356,8 +357,15 @@ int CVSTEditorConnect::getEditorWindowRect(::tagRECT* rect)
 {
     if (rect == nullptr)
         return kFailed;
-    *rect = {0, 0, CompIPropertyPage::PageWidth, CompIPropertyPage::PageHeight};
+    const QSize page(CompIPropertyPage::PageWidth, CompIPropertyPage::PageHeight);
+    const QSize size = callOnGuiThread<QSize>([page] { return screenPixels(page); }, page);
+    *rect = {0, 0, size.width(), size.height()};
     return kOk;
+}
+
+int CVSTEditorConnect::setEditorScale(float factor)
+{
+    return runOnGuiThread([factor] { followHostScale(factor); }) ? kOk : kFailed;
 }
 
 int CVSTEditorConnect::createEditorWindow(void* parentView, const ::tagRECT& rect)

@@ -71,6 +71,7 @@ public:
     int disconnectEditor() override;
     int readyCreateEditorWindow() override;
     int getEditorWindowRect(tagRECT* rect) override;
+    int setEditorScale(float factor) override;
     // parentView: the host's X11 window id. Refused without an X11 display.
     int createEditorWindow(void* parentView, const tagRECT& rect) override;
     int closeEditorWindow() override;

@@ -1,6 +1,7 @@
 #include "widgets/binding/DoubleBuffered.h"
 
 #include "framework/utilities/HueConversion.h"
+#include "widgets/binding/DevicePixels.h"
 
 #include <QPen>
 
@@ -16,7 +17,7 @@ const QColor FocusRingColour(255, 214, 64);
 
 QPixmap renderFace(const QWidget& widget, int hue, const std::function<void(QPainter&)>& draw)
 {
-    QPixmap face(widget.size());
+    QPixmap face = canvasFor(widget, widget.size());
     if (face.isNull())
         return face;
     face.fill(Qt::transparent);

@@ -1,5 +1,7 @@
 #include "widgets/buttonrows/CPluralButtons.h"
 
+#include "widgets/binding/DevicePixels.h"
+
 #include "framework/memapi/CSimpleNotifier.h"
 #include "framework/memapi/ParamInfoRecords.h"
 #include "framework/utilities/GuiThread.h"
@@ -38,8 +40,9 @@ void CPluralButtons_vst_kelta_keltb::setButtonInterval(int n)
     m_buttonInterval = n;
     m_rects.clear();
     m_states.clear();
-    const int height = m_subImages > 0 ? m_buttonImage.height() / m_subImages : 0;
-    const int width = m_buttonImage.width();
+    const int height =
+        m_subImages > 0 ? Widgets_vst_kelta_keltb::logicalSize(m_buttonImage).height() / m_subImages : 0;
+    const int width = Widgets_vst_kelta_keltb::logicalSize(m_buttonImage).width();
     for (int i = 0; i < m_buttonCount; ++i) {
         const QPoint topLeft = m_vertical ? m_startButtonPoint + QPoint(0, (height + n) * i)
                                           : m_startButtonPoint + QPoint(n * i, 0);

@@ -1,5 +1,7 @@
 #include "widgets/buttons/COnOffButton.h"
 
+#include "widgets/binding/DevicePixels.h"
+
 #include "framework/memapi/CSimpleNotifier.h"
 #include "framework/memapi/TMemSilentHelper.h"
 #include "framework/utilities/GuiThread.h"
@@ -11,6 +13,7 @@
 #include <QTimer>
 
 using namespace MemAPI_vst_kelta_keltb;
+using Widgets_vst_kelta_keltb::canvasFor;
 using Widgets_vst_kelta_keltb::FilmStrip;
 using Widgets_vst_kelta_keltb::ValueUpdate;
 
@@ -174,8 +177,7 @@ void COnOffButton_vst_kelta_keltb::reloadImage()
         return;
     const FilmStrip strip(pictures.combinedImage, pictures.nSubImages, pictures.nImageCategories);
     const auto placed = [&](int row) {
-        QPixmap picture(size());
-        picture.fill(Qt::transparent);
+        QPixmap picture = canvasFor(*this, size());
         if (!picture.isNull()) {
             QPainter painter(&picture);
             painter.drawPixmap(pictures.widgetPicDrawPoint, strip.cell(row, m_currentImage));

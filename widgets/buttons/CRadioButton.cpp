@@ -1,5 +1,7 @@
 #include "widgets/buttons/CRadioButton.h"
 
+#include "widgets/binding/DevicePixels.h"
+
 #include "framework/utilities/PixmapHelpers.h"
 #include "widgets/binding/FilmStrip.h"
 
@@ -72,7 +74,7 @@ void CRadioButton_vst_kelta_keltb::rebuild()
 void CRadioButton_vst_kelta_keltb::setOffState(const QPixmap& picture)
 {
     m_offState = picture;
-    setFixedSize(picture.size());
+    setFixedSize(Widgets_vst_kelta_keltb::logicalSize(picture));
 }
 
 void CRadioButton_vst_kelta_keltb::setCombinedImage(const QPixmap& strip)
@@ -113,20 +115,21 @@ void CRadioButton_vst_kelta_keltb::drawStripRow(QPainter& painter, int row) cons
     const QPixmap picture = cells.cell(row);
     if (picture.isNull())
         return;
+    const QSize shown = Widgets_vst_kelta_keltb::logicalSize(picture);
     const int width = m_drawRect.width() < 1 ? this->width() : m_drawRect.width();
     const int height = m_drawRect.height() < 1 ? this->height() : m_drawRect.height();
     int x = m_drawRect.left();
     int y = m_drawRect.top();
     const Qt::Alignment horizontal = m_alignment & Qt::AlignHorizontal_Mask;
     if (horizontal & Qt::AlignHCenter)
-        x += (width - picture.width()) / 2;
+        x += (width - shown.width()) / 2;
     else if (horizontal & Qt::AlignRight)
-        x += width - picture.width();
+        x += width - shown.width();
     const Qt::Alignment vertical = m_alignment & Qt::AlignVertical_Mask;
     if (vertical & Qt::AlignVCenter)
-        y += (height - picture.height()) / 2;
+        y += (height - shown.height()) / 2;
     else if (vertical & Qt::AlignBottom)
-        y += height - picture.height();
+        y += height - shown.height();
     painter.drawPixmap(x, y, picture);
 }
 

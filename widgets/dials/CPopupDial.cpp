@@ -1,5 +1,7 @@
 #include "widgets/dials/CPopupDial.h"
 
+#include "widgets/binding/DevicePixels.h"
+
 #include "framework/utilities/TextTrim.h"
 #include "widgets/binding/CompiledPattern.h"
 #include "widgets/dials/CPopupDialChildPopup.h"
@@ -134,7 +136,8 @@ void CPopupDial_vst_kelta_keltb::openChild(QWidget* window)
     }
     const QPoint origin = mapTo(window, QPoint(0, 0));
     const int rows = nSubImages() > 0 ? nSubImages() : 1;
-    const QSize size(m_popupImage.width(), m_popupImage.height() / rows);
+    const QSize size(Widgets_vst_kelta_keltb::logicalSize(m_popupImage).width(),
+                     Widgets_vst_kelta_keltb::logicalSize(m_popupImage).height() / rows);
     knob.setGeometry(origin.x() - (size.width() - width()) / 2, origin.y() - (size.height() - height()) / 2,
                      size.width(), size.height());
     knob.setFocusPolicy(focusPolicy());

@@ -1,5 +1,7 @@
 #include "widgets/dials/CPopupDialChildPopup.h"
 
+#include "widgets/binding/DevicePixels.h"
+
 #include "widgets/dials/CPopupDial.h"
 
 #include "widgets/binding/AssignedAddress.h"
@@ -55,8 +57,7 @@ void CPopupDialChildPopup::repaintScreenPrimitive(QPainter& painter)
 {
     if (m_scale <= 0 || size().isEmpty())
         return;
-    QPixmap face(size());
-    face.fill(Qt::transparent);
+    QPixmap face = Widgets_vst_kelta_keltb::canvasFor(*this, size());
     {
         QPainter facePainter(&face);
         facePainter.setFont(font());

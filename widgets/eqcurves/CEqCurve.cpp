@@ -1,5 +1,7 @@
 #include "widgets/eqcurves/CEqCurve.h"
 
+#include "widgets/binding/DevicePixels.h"
+
 #include "widgets/binding/BoundAccessible.h"
 #include "widgets/eqmath/EqGain.h"
 
@@ -253,7 +255,9 @@ void CEqCurve_vst_kelta_keltb::polish()
 
 int CEqCurve_vst_kelta_keltb::handleFrameHeight() const
 {
-    return m_handleImages > 0 ? m_handleImage.height() / (2 * m_handleImages) : 0;
+    return m_handleImages > 0
+               ? Widgets_vst_kelta_keltb::logicalSize(m_handleImage).height() / (2 * m_handleImages)
+               : 0;
 }
 
 void CEqCurve_vst_kelta_keltb::polishEx()
@@ -265,7 +269,9 @@ void CEqCurve_vst_kelta_keltb::polishEx()
         for (int band = 0; band < m_bandCount; ++band) {
             int const x0 = handleX(getFreqParameter(band)) - h / 2;
             int const y0 = GainMemToYPos(getGainParameter(band), band) - h / 2;
-            m_handleRects.append(QRect(QPoint(x0 - 2, y0 - 2), QPoint(x0 + m_handleImage.width() + 1, y0 + h + 1)));
+            m_handleRects.append(QRect(
+                QPoint(x0 - 2, y0 - 2),
+                QPoint(x0 + Widgets_vst_kelta_keltb::logicalSize(m_handleImage).width() + 1, y0 + h + 1)));
         }
     }
     setFixedSize(size());
@@ -362,7 +368,7 @@ void CEqCurve_vst_kelta_keltb::drawHandles(QPainter& painter, int band, int x, i
         return;
     }
     int const h = handleFrameHeight();
-    int const w = m_handleImage.width();
+    int const w = Widgets_vst_kelta_keltb::logicalSize(m_handleImage).width();
     int const top = y - h / 2;
     m_handleRects[band] = QRect(QPoint(x - w / 2 - 2, top - 2), QPoint(x - w / 2 + w + 1, top + h + 1));
     bool const lit = band == m_activeBand || band == m_spotlight;

@@ -1,5 +1,7 @@
 #include "widgets/frames/CExpress.h"
 
+#include "widgets/binding/DevicePixels.h"
+
 #include "framework/utilities/BitmapFonts.h"
 #include "framework/utilities/TextTrim.h"
 
@@ -156,7 +158,7 @@ void CExpress::takeAwaitedBackground() const
 void CExpress::rebuild()
 {
     takeAwaitedBackground();
-    QPixmap face(m_geometry.size());
+    QPixmap face = Widgets_vst_kelta_keltb::canvasFor(*m_parent, m_geometry.size());
     if (!face.isNull()) {
         face.fill(Qt::transparent);
         QPainter painter(&face);

@@ -116,16 +116,28 @@ QRectF drawPopupPlate(QPainter& painter, const QRectF& r)
     return QRectF(r.left() + 14 * scale, r.top() + 6 * scale, 67 * scale, 67 * scale);
 }
 
-// A layer of a cell's size, drawn on a clear ground at the origin.
+// A layer of a cell's size, drawn on a clear ground at the origin, at the
+// resolution `onto` paints at; laid into a cell by layIn.
 template <typename Draw>
-QImage layer(QSize size, Draw draw)
+QImage layer(QSize size, const QPainter& onto, Draw draw)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const QTransform scale = onto.transform();
+    const QSize pixels(int(std::lround(size.width() * scale.m11())),
+                       int(std::lround(size.height() * scale.m22())));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
+    if (pixels != size && !size.isEmpty())
+        painter.scale(pixels.width() / double(size.width()), pixels.height() / double(size.height()));
     draw(painter);
     return image;
+}
+
+// The layer of `size` laid at `at`, its pixels onto the painter's own.
+void layIn(QPainter& painter, QPointF at, QSize size, const QImage& layer)
+{
+    painter.drawImage(QRectF(at, QSizeF(size)), layer);
 }
 
 enum class State { Off, On, Pressed, Disabled };
@@ -244,14 +256,14 @@ void drawKnobStrip(QPainter& painter, const PictureRow& row, QSize cellSize)
     const QRectF cell(QPointF(0, 0), QSizeF(cellSize));
     const bool popup = row.kind == PictureKind::PopupKnob;
     QRectF area = cell;
-    const QImage ground = layer(cellSize, [&](QPainter& on) {
+    const QImage ground = layer(cellSize, painter, [&](QPainter& on) {
         if (popup)
             area = drawPopupPlate(on, cell);
         drawKnobTrack(on, KnobPlaces(area));
     });
     const KnobPlaces knob(area);
     const QColor colour = QColor::fromRgba(row.colour);
-    const QImage body = layer(cellSize, [&](QPainter& on) { drawKnobBody(on, knob.body, colour); });
+    const QImage body = layer(cellSize, painter, [&](QPainter& on) { drawKnobBody(on, knob.body, colour); });
     const bool lit = row.kind != PictureKind::PointerKnob;
     const bool fromTop = row.kind == PictureKind::CentreKnob;
     const int frames = std::max(1, row.frames);
@@ -264,11 +276,11 @@ void drawKnobStrip(QPainter& painter, const PictureRow& row, QSize cellSize)
             painter.translate(at);
             // The cell is still clear: the ground is copied, not blended.
             painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(QPoint(0, 0), ground);
+            layIn(painter, QPointF(0, 0), cellSize, ground);
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
             if (lit)
                 drawKnobLitArc(painter, knob, share, fromTop);
-            painter.drawImage(QPoint(0, 0), body);
+            layIn(painter, QPointF(0, 0), cellSize, body);
             drawKnobPointer(painter, knob, share);
             painter.restore();
         }
@@ -329,7 +341,7 @@ void drawFaderStrip(QPainter& painter, const PictureRow& row, QSize cellSize)
     const QRectF cell(QPointF(0, 0), QSizeF(cellSize));
     const bool horizontal = cell.width() >= cell.height();
     const QSizeF handleSize = FaderPlaces(cell, 0).thumb.size();
-    const QImage handle = layer(handleSize.toSize(), [&](QPainter& on) {
+    const QImage handle = layer(handleSize.toSize(), painter, [&](QPainter& on) {
         drawFaderHandle(on, QRectF(QPointF(0, 0), handleSize), horizontal);
     });
     const int frames = std::max(1, row.frames);
@@ -345,7 +357,7 @@ void drawFaderStrip(QPainter& painter, const PictureRow& row, QSize cellSize)
             painter.drawRect(places.track);
             painter.setBrush(Lit);
             painter.drawRect(places.fill);
-            painter.drawImage(places.thumb.topLeft(), handle);
+            layIn(painter, places.thumb.topLeft(), handleSize.toSize(), handle);
             painter.restore();
         }
 }

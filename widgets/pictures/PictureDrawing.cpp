@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace Pictures_vst_kelta_keltb {
 
 QLinearGradient vertical(const QRectF& rect, const QColor& top, const QColor& bottom)
@@ -167,37 +169,54 @@ bool drawnOpaque(const PictureRow& row)
     return tiled && qAlpha(row.colour) == 255 && coversItsCells(row);
 }
 
-QImage drawPicture(const PictureRow& row)
+QImage drawPicture(const PictureRow& row, qreal ratio)
 {
-    return drawPicture(row, drawnOpaque(row) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    return drawPicture(row, drawnOpaque(row) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied,
+                       ratio);
 }
 
-QImage drawPicture(const PictureRow& row, QImage::Format format)
+int devicePixels(int length, int cells, qreal ratio)
 {
-    QImage image(row.size, format);
-    if (image.isNull())
-        return image;
-    image.fill(Qt::transparent);
+    const int cell = length / cells;
+    return int(std::lround(cell * ratio)) * cells + int(std::lround((length - cell * cells) * ratio));
+}
+
+QImage drawPicture(const PictureRow& row, QImage::Format format, qreal ratio)
+{
     const int frames = std::max(1, row.frames);
     const int categories = std::max(1, row.categories);
     const QSize cellSize(row.size.width() / categories, row.size.height() / frames);
+    const bool scaled = ratio != 1.0 && !cellSize.isEmpty();
+    QImage image(scaled ? QSize(devicePixels(row.size.width(), categories, ratio),
+                                devicePixels(row.size.height(), frames, ratio))
+                        : row.size,
+                 format);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
+    // The row's own coordinates, each cell onto its whole device pixels.
+    if (scaled)
+        painter.scale(std::lround(cellSize.width() * ratio) / double(cellSize.width()),
+                      std::lround(cellSize.height() * ratio) / double(cellSize.height()));
     if (const RowDrawing wholeRow = rowDrawingOf(row.kind)) {
         wholeRow(painter, row, cellSize);
-        painter.end();
-        return image;
+    } else {
+        const Drawing drawing = drawingOf(row.kind);
+        const QString caption = captionOf(row);
+        for (int category = 0; category < categories; ++category)
+            for (int frame = 0; frame < frames; ++frame) {
+                const QRect place(QPoint(category * cellSize.width(), frame * cellSize.height()), cellSize);
+                painter.save();
+                painter.setClipRect(place);
+                drawing(painter, Cell{row, QRectF(place), frame, category, caption});
+                painter.restore();
+            }
     }
-    const Drawing drawing = drawingOf(row.kind);
-    const QString caption = captionOf(row);
-    for (int category = 0; category < categories; ++category)
-        for (int frame = 0; frame < frames; ++frame) {
-            const QRect place(QPoint(category * cellSize.width(), frame * cellSize.height()), cellSize);
-            painter.save();
-            painter.setClipRect(place);
-            drawing(painter, Cell{row, QRectF(place), frame, category, caption});
-            painter.restore();
-        }
+    painter.end();
+    if (scaled)
+        image.setDevicePixelRatio(ratio);
     return image;
 }
 

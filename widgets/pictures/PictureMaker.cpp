@@ -4,7 +4,7 @@
 #include "widgets/pictures/PictureCaptions.h"
 #include "widgets/pictures/PictureDrawing.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
@@ -14,13 +14,16 @@ namespace Pictures_vst_kelta_keltb {
 
 namespace {
 
-// Every picture made in this process, loaded or drawn, by path.
+using PictureKey = std::pair<QString, qreal>;
+
+// Every picture made in this process, loaded or drawn, by path and the
+// device pixel ratio it was drawn at.
 // The pictures belong to the Qt application they were made under: a new
 // application finds the store empty. Any thread may ask; the mutex guards
 // the map, the counts and the owner.
 class PictureStore {
 public:
-    QPixmap find(const QString& path, bool& known)
+    QPixmap find(const PictureKey& path, bool& known)
     {
         const QMutexLocker lock(&m_mutex);
         adoptApplication();
@@ -29,7 +32,7 @@ public:
         return known ? *found : QPixmap();
     }
 
-    void insert(const QString& path, const QPixmap& picture, bool drawn)
+    void insert(const PictureKey& path, const QPixmap& picture, bool drawn)
     {
         const QMutexLocker lock(&m_mutex);
         adoptApplication();
@@ -68,7 +71,7 @@ private:
     }
 
     QMutex m_mutex;
-    QHash<QString, QPixmap> m_pictures;
+    QHash<PictureKey, QPixmap> m_pictures;
     QPointer<QCoreApplication> m_owner;
     DrawnPictures m_drawn;
 };
@@ -111,16 +114,24 @@ QString pictureCaption(const QString& path, PictureTable table)
     return row != nullptr ? captionOf(*row) : QString();
 }
 
+qreal pictureRatio()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr
+               ? qGuiApp->devicePixelRatio()
+               : 1.0;
+}
+
 QPixmap picture(const QString& path, PictureTable table)
 {
     const QString resource = resourcePath(path);
+    const PictureKey key(resource, pictureRatio());
     bool known = false;
-    QPixmap shared = store().find(resource, known);
+    QPixmap shared = store().find(key, known);
     if (known)
         return shared;
     QPixmap loaded(resource);
     if (!loaded.isNull()) {
-        store().insert(resource, loaded, false);
+        store().insert(key, loaded, false);
         return loaded;
     }
     // A path this table does not know stays unknown: another caller's
@@ -128,8 +139,8 @@ QPixmap picture(const QString& path, PictureTable table)
     const PictureRow* row = findRow(resource, table);
     if (row == nullptr)
         return {};
-    const QPixmap drawn = QPixmap::fromImage(drawPicture(*row));
-    store().insert(resource, drawn, true);
+    const QPixmap drawn = QPixmap::fromImage(drawPicture(*row, key.second));
+    store().insert(key, drawn, true);
     return drawn;
 }
 

@@ -5,7 +5,8 @@
 // names the same one) with the caller's table of rows: a loaded picture of
 // that name wins, so that real artwork can be dropped in; otherwise the
 // row of the path, in the caller's table or in the common one
-// (CommonPictures.h), is drawn. Each picture is made once per process and
+// (CommonPictures.h), is drawn. Each picture is made once per process (and
+// device pixel ratio) and
 // then shared by every editor in it, until the process's Qt application
 // goes; the store that holds them is guarded by a mutex. Pictures are
 // pixmaps: GUI thread.
@@ -19,8 +20,14 @@
 namespace Pictures_vst_kelta_keltb {
 
 // The picture of the path; null for a path that neither the resources nor
-// the tables know.
+// the tables know. A drawn one is made at pictureRatio(), so that it is as
+// sharp on the screen as the text beside it; its devicePixelRatio tells.
 WIDGETS_EXPORT QPixmap picture(const QString& path, PictureTable table = {});
+
+// The device pixel ratio pictures are drawn at: the highest of the
+// screens' (the desktop's scale as Qt reads it: Xft.dpi, QT_SCALE_FACTOR),
+// 1 without a GUI application.
+WIDGETS_EXPORT qreal pictureRatio();
 
 // The row of the path in the table, else in the common one; null when
 // neither has it.

@@ -1,5 +1,7 @@
 #include "widgets/pixmapsliders/CScrollBarStyle.h"
 
+#include "widgets/binding/DevicePixels.h"
+
 #include <QPainter>
 #include <QStyleOptionSlider>
 
@@ -86,19 +88,22 @@ void CScrollBarStyle_vst_kelta_keltb::drawHandle(QPainter& painter) const
     const int x = m_handle.left();
     const int w = m_handle.width();
     const int top = m_handle.top();
-    const int middle = m_handle.height() - upper.height() - lower.height();
-    const int centreTop = top + upper.height() + (middle - centre.height()) / 2;
+    const int upperHeight = Widgets_vst_kelta_keltb::logicalSize(upper).height();
+    const int lowerHeight = Widgets_vst_kelta_keltb::logicalSize(lower).height();
+    const int centreHeight = Widgets_vst_kelta_keltb::logicalSize(centre).height();
+    const int middle = m_handle.height() - upperHeight - lowerHeight;
+    const int centreTop = top + upperHeight + (middle - centreHeight) / 2;
     const auto piece = [&](int y, int height, const QPixmap& picture) {
         if (height >= 1 && !picture.isNull())
             painter.drawPixmap(QRect(x, y, w, height), picture);
     };
-    piece(top, upper.height(), upper);
-    piece(top + upper.height() + middle, lower.height(), lower);
-    piece(centreTop, centre.height(), centre);
+    piece(top, upperHeight, upper);
+    piece(top + upperHeight + middle, lowerHeight, lower);
+    piece(centreTop, centreHeight, centre);
     if (middle < 1 || gap.isNull())
         return;
     if (centre.isNull()) {
-        piece(top + upper.height(), middle, gap);
+        piece(top + upperHeight, middle, gap);
         return;
     }
     piece(top + upper.height(), centreTop - (top + upper.height()), gap);

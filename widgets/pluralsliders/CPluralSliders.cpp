@@ -1,5 +1,7 @@
 #include "widgets/pluralsliders/CPluralSliders.h"
 
+#include "widgets/binding/DevicePixels.h"
+
 #include "widgets/pluralsliders/SawTemplates.h"
 
 #include "framework/memapi/CSimpleNotifier.h"
@@ -548,7 +550,9 @@ void CPluralSliders_vst_kelta_keltb::repaintScreenPrimitive(QPainter& painter)
     const int bars = activeBars();
     if (!m_sliderBackImage.isNull()) {
         const int stripWidth = (m_sliderRect.width() + 2 * m_startSliderPoint.x()) * bars;
-        painter.drawPixmap(QPoint(0, 0), m_sliderBackImage, QRect(0, 0, stripWidth, m_sliderBackImage.height()));
+        const QRect part = Widgets_vst_kelta_keltb::devicePart(m_sliderBackImage, QRect(0, 0, stripWidth, 0));
+        painter.drawPixmap(QPoint(0, 0), m_sliderBackImage,
+                           QRect(0, 0, part.width(), m_sliderBackImage.height()));
     }
     for (int i = 0; i < bars; ++i) {
         if (m_drawAuxiliaryLine)

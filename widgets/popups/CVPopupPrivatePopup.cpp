@@ -1,5 +1,7 @@
 #include "widgets/popups/CVPopupPrivatePopup.h"
 
+#include "widgets/binding/DevicePixels.h"
+
 #include "widgets/binding/AssignedAddress.h"
 #include "widgets/popups/CVPopup.h"
 #include "widgets/popups/CVPopupPrivateSpin.h"
@@ -121,11 +123,13 @@ void CVPopupPrivatePopup_vst_kelta_keltb::layOut(bool containsSelectRect)
     m_spinRect = QRect(popup.mapToGlobal(popup.m_spinRect.topLeft()) - window, popup.m_spinRect.size());
     // An arrow is one picture of its two stacked ones high, else one row.
     const auto above = [this](const QRect& column, const QPixmap& image) {
-        const int height = image.isNull() ? m_rowHeight : image.height() / 2;
+        const int height =
+            image.isNull() ? m_rowHeight : Widgets_vst_kelta_keltb::logicalSize(image).height() / 2;
         return QRect(column.left(), column.top() - height, column.width(), height);
     };
     const auto below = [this](const QRect& column, const QPixmap& image) {
-        const int height = image.isNull() ? m_rowHeight : image.height() / 2;
+        const int height =
+            image.isNull() ? m_rowHeight : Widgets_vst_kelta_keltb::logicalSize(image).height() / 2;
         return QRect(column.left(), column.bottom() + 1, column.width(), height);
     };
     m_itemUpRect = m_itemDownRect = m_categoryUpRect = m_categoryDownRect = QRect();
@@ -544,7 +548,8 @@ void CVPopupPrivatePopup_vst_kelta_keltb::drawArrow(QPainter& painter, const QRe
 {
     if (!image.isNull())
         painter.drawPixmap(rect.topLeft(), image,
-                           QRect(0, pressed ? rect.height() : 0, rect.width(), rect.height()));
+                           Widgets_vst_kelta_keltb::devicePart(
+                               image, QRect(0, pressed ? rect.height() : 0, rect.width(), rect.height())));
 }
 
 void CVPopupPrivatePopup_vst_kelta_keltb::repaintScreenPrimitive(QPainter& painter)

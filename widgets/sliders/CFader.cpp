@@ -1,5 +1,7 @@
 #include "widgets/sliders/CFader.h"
 
+#include "widgets/binding/DevicePixels.h"
+
 #include "framework/memapi/MemAPIResults.h"
 #include "framework/memapi/TMemSilentHelper.h"
 #include "widgets/binding/FilmStrip.h"
@@ -11,7 +13,9 @@
 #include <cstdlib>
 
 using namespace MemAPI_vst_kelta_keltb;
+using Widgets_vst_kelta_keltb::devicePart;
 using Widgets_vst_kelta_keltb::FilmStrip;
+using Widgets_vst_kelta_keltb::logicalSize;
 using Widgets_vst_kelta_keltb::ValueUpdate;
 
 namespace {
@@ -83,9 +87,11 @@ int CFader_vst_kelta_keltb::applyFlipedTransformation(int value, int low, int hi
 // A thumb picture without sub-images counts as one.
 QRect CFader_vst_kelta_keltb::baseThumbRect() const
 {
-    if (m_thumbImage.width() != 0 && m_thumbImage.height() != 0) {
+    if (Widgets_vst_kelta_keltb::logicalSize(m_thumbImage).width() != 0 &&
+        Widgets_vst_kelta_keltb::logicalSize(m_thumbImage).height() != 0) {
         const int rows = nSubImages() > 0 ? nSubImages() : 1;
-        return {0, 0, m_thumbImage.width(), m_thumbImage.height() / rows};
+        return {0, 0, Widgets_vst_kelta_keltb::logicalSize(m_thumbImage).width(),
+                Widgets_vst_kelta_keltb::logicalSize(m_thumbImage).height() / rows};
     }
     if (m_knobSlider.width() != 0 && m_knobSlider.height() != 0)
         return m_knobSlider;
@@ -324,13 +330,14 @@ void CFader_vst_kelta_keltb::drawFilmStrip(QPainter& painter) const
     if (w == 0 || h == 0)
         return;
     const bool horizontal = orientation() == Qt::Horizontal;
-    const int frames = horizontal ? m_stripPixmap.height() / h : m_stripPixmap.width() / w;
+    const QSize strip = logicalSize(m_stripPixmap);
+    const int frames = horizontal ? strip.height() / h : strip.width() / w;
     if (frames < 1)
         return;
     const int span = maxValue() - minValue();
     const int frame = span > 0 ? static_cast<int>(double(value() - minValue()) / span * (frames - 1)) : 0;
     const QRect source = horizontal ? QRect(0, frame * h, w, h) : QRect(frame * w, 0, w, h);
-    painter.drawPixmap(area.topLeft(), m_stripPixmap, source);
+    painter.drawPixmap(area.topLeft(), m_stripPixmap, devicePart(m_stripPixmap, source));
 }
 
 void CFader_vst_kelta_keltb::repaintScreenPrimitive(QPainter& painter)

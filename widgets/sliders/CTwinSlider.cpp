@@ -1,5 +1,7 @@
 #include "widgets/sliders/CTwinSlider.h"
 
+#include "widgets/binding/DevicePixels.h"
+
 #include "framework/memapi/ObserverEvents.h"
 #include "framework/memapi/ParamInfoRecords.h"
 #include "framework/utilities/GuiThread.h"
@@ -182,7 +184,7 @@ void CTwinSlider_vst_kelta_keltb::repaintScreenPrimitive(QPainter& painter)
     const QPoint origin = hasArea ? m_entireSliderSize.topLeft() : QPoint(0, 0);
     if (!m_sliderBackImage.isNull())
         painter.drawPixmap(origin, m_sliderBackImage);
-    const int half = m_sliderImage.width() / 2;
+    const int half = Widgets_vst_kelta_keltb::logicalSize(m_sliderImage).width() / 2;
     const int lowX = getSliderPos(m_low.get());
     const int highX = getSliderPos(m_high.get());
     const int lowCentre = lowX + half;

@@ -131,7 +131,7 @@ TEST_F(AboutAddOnFixture, TheBoxNamesTheEditorOfItsHostAndWithoutAnInstrumentOnl
         EXPECT_EQ(shown->labelPlugInInfo->text(), QString::fromLatin1(c.notice));
         EXPECT_EQ(shown->labelCopyright->text(), QString::fromLatin1(CopyrightText));
         EXPECT_EQ(shown->size(), QSize(1014, 655));
-        EXPECT_EQ(shown->aboutBackground->backgroundPixmap().size(), QSize(1014, 655));
+        EXPECT_EQ(shown->aboutBackground->backgroundPixmap().deviceIndependentSize().toSize(), QSize(1014, 655));
         EXPECT_EQ(shown->maximumSize(), QSize(1014, 655));
     }
 }
@@ -145,11 +145,12 @@ TEST_F(AboutAddOnFixture, TheBoxDrawsItsTextsOverItsBackground)
     QTest::qWait(20);
     const QImage picture = shown->grab().toImage();
     const QImage background = shown->aboutBackground->backgroundPixmap().toImage();
-    ASSERT_EQ(picture.size(), QSize(1014, 655));
+    ASSERT_EQ(picture.deviceIndependentSize().toSize(), QSize(1014, 655));
     for (const CExpress* text : {shown->labelVersion, shown->labelPlugInInfo}) {
         const auto* onto = qobject_cast<const QWidget*>(text->parent());
         ASSERT_NE(onto, nullptr);
-        const QRect place(onto->mapTo(shown, text->geometry().topLeft()), text->geometry().size());
+        const QRect place =
+            TextInk::pixelsOf(picture, QRect(onto->mapTo(shown, text->geometry().topLeft()), text->geometry().size()));
         int drawn = 0;
         for (int y = place.top(); y <= place.bottom(); ++y)
             for (int x = place.left(); x <= place.right(); ++x)
@@ -162,8 +163,9 @@ TEST_F(AboutAddOnFixture, TheBoxDrawsItsTextsOverItsBackground)
     for (const CExpress* text : {shown->labelVersion, shown->labelCopyright}) {
         SCOPED_TRACE(text->text().toStdString());
         const QRect place(text->geometry());
+        const QRect pixels = TextInk::pixelsOf(picture, place);
         const TextInk::Ink ink =
-            TextInk::inkOf(picture, place, background.pixel(place.right() - 2, place.center().y()));
+            TextInk::inkOf(picture, place, background.pixel(pixels.right() - 2, pixels.center().y()));
         EXPECT_GE(ink.rows, 7);
         EXPECT_GE(ink.contrast, 4.5);
     }

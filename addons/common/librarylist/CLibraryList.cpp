@@ -1,11 +1,15 @@
 #include "addons/common/librarylist/CLibraryList.h"
 
+#include "widgets/binding/DevicePixels.h"
+
 #include "addons/common/librarylist/LibraryListPictures.h"
 #include "framework/utilities/BitmapFonts.h"
 #include "framework/utilities/InstalledFamilies.h"
 #include "widgets/buttons/COnOffButton.h"
 
 #include <QMouseEvent>
+
+using Widgets_vst_kelta_keltb::logicalSize;
 
 namespace {
 
@@ -58,9 +62,11 @@ CLibraryList_vst_kelta_keltb::CLibraryList_vst_kelta_keltb(QWidget* parent, cons
       m_titleFont(libraryListFont(QStringLiteral("SOREL VJ font 10"), 10)),
       m_folderFont(libraryListFont(QStringLiteral("SOREL VJ font 7 Bold"), 7)),
       m_itemFont(libraryListFont(QStringLiteral("SOREL VJ font 7 Reg"), 7)), m_multiSelect(multiSelect),
-      m_markCommitted(markCommitted), m_commitAtOnce(commitAtOnce), m_folderImageWidth(m_folderImage.width()),
-      m_folderImageStep(m_folderImage.height() / 4), m_checkImageWidth(m_checkImage.width() / 2),
-      m_checkImageHeight(m_checkImage.height() / 2)
+      m_markCommitted(markCommitted), m_commitAtOnce(commitAtOnce),
+      m_folderImageWidth(logicalSize(m_folderImage).width()),
+      m_folderImageStep(logicalSize(m_folderImage).height() / 4),
+      m_checkImageWidth(logicalSize(m_checkImage).width() / 2),
+      m_checkImageHeight(logicalSize(m_checkImage).height() / 2)
 {
     setFocusPolicy(Qt::ClickFocus);
     m_allOpenButton = libraryListButton(this, m_allOpenImage, 5, tr("Open all folders"));

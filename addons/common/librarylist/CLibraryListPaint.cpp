@@ -1,10 +1,14 @@
 #include "addons/common/librarylist/CLibraryList.h"
 
+#include "widgets/binding/DevicePixels.h"
+
 #include "framework/utilities/HueConversion.h"
 #include "framework/utilities/TextTrim.h"
 #include "widgets/buttons/COnOffButton.h"
 
 #include <QPainter>
+
+using Widgets_vst_kelta_keltb::devicePart;
 
 namespace {
 
@@ -110,8 +114,9 @@ void CLibraryList_vst_kelta_keltb::drawFolder(QPainter& painter, int row, const 
         }
     }
     const int state = (folder.open ? 1 : 0) + (folder.cursor || folder.cursorOrdinal >= 0 ? 2 : 0);
-    painter.drawPixmap(5, 29 + 13 * row + (11 - m_folderImageStep) / 2, m_shownFolderImage, 0,
-                       state * m_folderImageStep, m_folderImageWidth, m_folderImageStep);
+    painter.drawPixmap(QPoint(5, 29 + 13 * row + (11 - m_folderImageStep) / 2), m_shownFolderImage,
+                       devicePart(m_shownFolderImage, QRect(0, state * m_folderImageStep, m_folderImageWidth,
+                                                            m_folderImageStep)));
     painter.setPen(converted(folder.cursor ? libraryTextSelectColor : libraryTextNormalColor));
     const QString name = NS_Utilities_vst_kelta_keltb::trimText(
         this, painter.font(), folder.name, m_nameWidth, libraryTrimLabel, Qt::AlignRight);
@@ -139,9 +144,10 @@ void CLibraryList_vst_kelta_keltb::drawItem(QPainter& painter, int row, const It
         text = libraryTextSelectColor;
     }
     if (item.checkable) {
-        painter.drawPixmap(25, 29 + 13 * row + (11 - m_checkImageHeight) / 2, m_shownCheckImage,
-                           item.cursor ? m_checkImageWidth : 0, item.checked ? m_checkImageHeight : 0,
-                           m_checkImageWidth, m_checkImageHeight);
+        painter.drawPixmap(QPoint(25, 29 + 13 * row + (11 - m_checkImageHeight) / 2), m_shownCheckImage,
+                           devicePart(m_shownCheckImage, QRect(item.cursor ? m_checkImageWidth : 0,
+                                                               item.checked ? m_checkImageHeight : 0,
+                                                               m_checkImageWidth, m_checkImageHeight)));
     }
     painter.setPen(converted(text));
     painter.drawText(libraryTextRect(row, 38, m_nameWidth + 24), int(m_nameAlignment),

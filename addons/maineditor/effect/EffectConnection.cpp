@@ -1,5 +1,7 @@
 #include "addons/maineditor/effect/EffectConnection.h"
 
+#include "widgets/binding/DevicePixels.h"
+
 #include "addons/maineditor/effect/EffectForm.h"
 #include "addons/maineditor/effect/EffectPictures.h"
 
@@ -185,14 +187,13 @@ bool EffectConnection::isType(std::initializer_list<int> types) const
 void EffectConnection::setType(Type type)
 {
     // The diagram drawn for this type follows every change already: drawn again it would look the same.
-    if (type == m_type && !m_base.isNull() && m_base.size() == size())
+    if (type == m_type && !m_base.isNull() && Widgets_vst_kelta_keltb::logicalSize(m_base) == size())
         return;
     m_type = type;
     if (static_cast<unsigned>(type) > FenlinkInput)
         return;
     const TypePictures& pictures = typePictures[type];
-    QPixmap base(size());
-    base.fill(Qt::transparent);
+    QPixmap base = Widgets_vst_kelta_keltb::canvasFor(*this, size());
     {
         QPainter painter(&base);
         painter.drawPixmap(0, 0, diagramPicture(pictures.background));
@@ -567,7 +568,9 @@ void EffectConnection::drawCompositePixmap(int x, int y, const QPixmap& picture)
         return;
     QPainter painter(&m_working);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawPixmap(QPoint(x, y), m_base, QRect(x, y, picture.width(), picture.height()));
+    painter.drawPixmap(QPoint(x, y), m_base,
+                       Widgets_vst_kelta_keltb::devicePart(
+                           m_base, QRect(QPoint(x, y), Widgets_vst_kelta_keltb::logicalSize(picture))));
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.drawPixmap(x, y, picture);
 }

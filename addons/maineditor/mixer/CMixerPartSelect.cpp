@@ -1,5 +1,7 @@
 #include "addons/maineditor/mixer/CMixerPartSelect.h"
 
+#include "widgets/binding/DevicePixels.h"
+
 #include "addons/maineditor/mixer/ClickCatcher.h"
 #include "addons/maineditor/mixer/MixerPictures.h"
 
@@ -48,7 +50,8 @@ CMixerPartSelect::CMixerPartSelect(QWidget* parent, QWidget* clickArea, const QS
           std::make_unique<MainEditor_vst_kelta_keltb::QtNoteOffTimer>([this] { slotSetNoteOn(); }))
 {
     setOnTrigger(buttonPush);
-    setGeometry(x, y, m_buttonPicture.width(), m_buttonPicture.height() / 2);
+    setGeometry(x, y, Widgets_vst_kelta_keltb::logicalSize(m_buttonPicture).width(),
+                Widgets_vst_kelta_keltb::logicalSize(m_buttonPicture).height() / 2);
     setAccessibleName(selectName(label));
     if (clickArea != nullptr) {
         auto* area = new ClickCatcher(clickArea);
@@ -178,9 +181,9 @@ void CMixerPartSelect::paintEvent(QPaintEvent* event)
     painter.drawText(QRect(0, 0, width() - 2, height()), Qt::AlignCenter, m_label);
     const int hue = colorConversionHue();
     if (m_editFlag && !m_editFlagPicture.isNull())
-        painter.drawPixmap(width() - 1 - m_editFlagPicture.width(), 1,
+        painter.drawPixmap(width() - 1 - Widgets_vst_kelta_keltb::logicalSize(m_editFlagPicture).width(), 1,
                            NS_Utilities_vst_kelta_keltb::createConversionPixmap(m_editFlagPicture, hue));
     if (m_lit.load())
-        painter.drawPixmap(2, (height() - m_midiPicture.height()) / 2,
+        painter.drawPixmap(2, (height() - Widgets_vst_kelta_keltb::logicalSize(m_midiPicture).height()) / 2,
                            NS_Utilities_vst_kelta_keltb::createConversionPixmap(m_midiPicture, hue));
 }

@@ -1,5 +1,7 @@
 #include "addons/maineditor/mixer/MixerPartPanel.h"
 
+#include "widgets/binding/DevicePixels.h"
+
 #include "addons/maineditor/constants/HeaderConstants.h"
 #include "addons/maineditor/mixer/CMixerPartSelect.h"
 #include "addons/maineditor/mixer/ClickCatcher.h"
@@ -117,7 +119,8 @@ void MixerPartPanel::createClickCatchers()
 {
     auto* column = formWidget<CPluralButtons_vst_kelta_keltb>(this, "buttonsMute");
     const int start = column->startButtonPoint().y();
-    const int buttonHeight = column->buttonImage().height() / column->subImages();
+    const int buttonHeight =
+        Widgets_vst_kelta_keltb::logicalSize(column->buttonImage()).height() / column->subImages();
     const int partButtonHeight = m_partButtons[0]->height();
     for (int part = 0; part < PartCount; ++part) {
         CMixerPartSelect* button = m_partButtons[std::size_t(part)];

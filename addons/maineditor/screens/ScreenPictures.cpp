@@ -1,5 +1,7 @@
 #include "addons/maineditor/screens/ScreenPictures.h"
 
+#include "widgets/binding/DevicePixels.h"
+
 #include "addons/maineditor/screens/ScreenConstants.h"
 #include "widgets/pictures/PictureMaker.h"
 
@@ -65,12 +67,15 @@ QPixmap message(const QString& resource)
 
 QPixmap covered(QSize size, const QColor& tint, const QPixmap& picture)
 {
-    QPixmap pixmap(size);
+    // At the picture's resolution, so that it and the words drawn over it stay sharp.
+    const qreal ratio = picture.isNull() ? 1.0 : picture.devicePixelRatio();
+    QPixmap pixmap(ratio == 1.0 ? size : (QSizeF(size) * ratio).toSize());
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(tint);
     if (!picture.isNull()) {
+        const QSize shown = Widgets_vst_kelta_keltb::logicalSize(picture);
         QPainter painter(&pixmap);
-        painter.drawPixmap((pixmap.width() - picture.width()) / 2, (pixmap.height() - picture.height()) / 2,
-                           picture);
+        painter.drawPixmap((size.width() - shown.width()) / 2, (size.height() - shown.height()) / 2, picture);
     }
     return pixmap;
 }

@@ -1,5 +1,7 @@
 #include "addons/maineditor/tree/TreeMultiCommon.h"
 
+#include "widgets/binding/DevicePixels.h"
+
 #include "addons/maineditor/filters/CMainEditorEventFilter.h"
 #include "addons/maineditor/pages/CEditor.h"
 #include "addons/maineditor/tree/TreeFormParts.h"
@@ -342,8 +344,9 @@ void TreeMultiCommon::frameStateChange(CBgFrame_vst_kelta_keltb* frame, bool on)
 {
     const QString name = swappedImage(frame, on);
     if (!name.isEmpty())
-        frame->setBackgroundPixmap(TreePictures::picture(TreePictures::Folder + name)
-                                       .copy(0, frame->height(), frame->width(), frame->height()));
+        frame->setBackgroundPixmap(
+            Widgets_vst_kelta_keltb::cutOut(TreePictures::picture(TreePictures::Folder + name),
+                                            QRect(0, frame->height(), frame->width(), frame->height())));
 }
 
 void TreeMultiCommon::link(QWidget* from, QWidget* to)

@@ -2,6 +2,8 @@
 
 #include "addons/maineditor/tree/TreePart.h"
 
+#include "widgets/binding/DevicePixels.h"
+
 #include "addons/maineditor/pages/CElementEditor.h"
 #include "addons/maineditor/tree/TreeFormParts.h"
 #include "addons/maineditor/tree/TreePictures.h"
@@ -403,8 +405,9 @@ void TreePart::labelStateChange(CExpress* label, bool on, bool checked)
     if (name.isEmpty())
         return;
     const QRect area = label->geometry();
-    label->setBackgroundPixmap(TreePictures::picture(TreePictures::Folder + name)
-                                   .copy(0, checked ? area.height() : 0, area.width(), area.height()));
+    label->setBackgroundPixmap(
+        Widgets_vst_kelta_keltb::cutOut(TreePictures::picture(TreePictures::Folder + name),
+                                        QRect(0, checked ? area.height() : 0, area.width(), area.height())));
 }
 
 void TreePart::frameStateChange(CBgFrame_vst_kelta_keltb* frame, bool on, bool shown)
@@ -412,9 +415,10 @@ void TreePart::frameStateChange(CBgFrame_vst_kelta_keltb* frame, bool on, bool s
     const QString name = stateImage(frame, on, shown);
     if (name.isEmpty())
         return;
-    frame->setBackgroundPixmap(shown ? TreePictures::picture(TreePictures::Folder + name)
-                                           .copy(0, frame->height(), frame->width(), frame->height())
-                                     : QPixmap());
+    frame->setBackgroundPixmap(
+        shown ? Widgets_vst_kelta_keltb::cutOut(TreePictures::picture(TreePictures::Folder + name),
+                                                QRect(0, frame->height(), frame->width(), frame->height()))
+              : QPixmap());
 }
 
 void TreePart::timerEvent(QTimerEvent* event)
@@ -501,7 +505,9 @@ void TreePart::updateCompareMask()
         } else {
             const QPixmap image = elementSwitchNormal->buttonImage();
             QRect button(elementSwitchNormal->startButtonPoint(),
-                         QSize(image.width(), image.height() / qMax(1, elementSwitchNormal->subImages())));
+                         QSize(Widgets_vst_kelta_keltb::logicalSize(image).width(),
+                               Widgets_vst_kelta_keltb::logicalSize(image).height() /
+                                   qMax(1, elementSwitchNormal->subImages())));
             for (int n = 0; n < elementSwitchNormal->buttonCount(); ++n) {
                 painter.fillRect(button, colour);
                 button.translate(0, button.height() + elementSwitchNormal->buttonInterval());

@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <string>
 
 using namespace PluginFixture;
 using VstAbi_vst_kelta_keltb::MemoryStream;
@@ -24,6 +27,28 @@ constexpr std::uint32_t kPan1 = 37013000;
 constexpr std::uint32_t kCutoff1 = 37053000;
 constexpr std::uint32_t kFunction1 = 19001000;
 constexpr std::uint32_t kEditFlag = 201005000;
+
+// DISPLAY as the case sets it (unset for null), as it was again after.
+class ScopedDisplay {
+public:
+    explicit ScopedDisplay(const char* display)
+        : m_had(std::getenv("DISPLAY") != nullptr), m_saved(m_had ? std::getenv("DISPLAY") : "")
+    {
+        set(display);
+    }
+    ~ScopedDisplay() { set(m_had ? m_saved.c_str() : nullptr); }
+    static void set(const char* display)
+    {
+        if (display != nullptr)
+            ::setenv("DISPLAY", display, 1);
+        else
+            ::unsetenv("DISPLAY");
+    }
+
+private:
+    bool m_had;
+    std::string m_saved;
+};
 
 class ControllerTest : public ::testing::Test {
 protected:
@@ -434,18 +459,16 @@ TEST_F(ControllerTest, MakesTheEditorViewOnlyWithADisplay)
     Host host;
     auto const controller = make(host);
     ASSERT_TRUE(controller);
-    const char* saved = std::getenv("DISPLAY");
-    std::string const display = saved != nullptr ? saved : "";
-
-    ::setenv("DISPLAY", ":99", 1);
-    EXPECT_EQ(controller->ctrl.create_view(controller.get(), "other"), nullptr);
-    EXPECT_EQ(controller->ctrl.create_view(controller.get(), nullptr), nullptr);
-    auto const view = Ref<v3_plugin_view_cpp>::adopt(controller->ctrl.create_view(controller.get(), "editor"));
-    ASSERT_TRUE(view);
-    ::unsetenv("DISPLAY");
-    EXPECT_EQ(controller->ctrl.create_view(controller.get(), "editor"), nullptr) << "no display, no view";
-    if (saved != nullptr)
-        ::setenv("DISPLAY", display.c_str(), 1);
+    Ref<v3_plugin_view_cpp> view;
+    {
+        const ScopedDisplay display(":99");
+        EXPECT_EQ(controller->ctrl.create_view(controller.get(), "other"), nullptr);
+        EXPECT_EQ(controller->ctrl.create_view(controller.get(), nullptr), nullptr);
+        view = Ref<v3_plugin_view_cpp>::adopt(controller->ctrl.create_view(controller.get(), "editor"));
+        ASSERT_TRUE(view);
+        ScopedDisplay::set(nullptr);
+        EXPECT_EQ(controller->ctrl.create_view(controller.get(), "editor"), nullptr) << "no display, no view";
+    }
 
     auto const& calls = view->view;
     EXPECT_EQ(calls.is_platform_type_supported(view.get(), "X11EmbedWindowID"), Result::kTrue);
@@ -495,6 +518,74 @@ TEST_F(ControllerTest, MakesTheEditorViewOnlyWithADisplay)
     frame->release();
     controller->base.terminate(controller.get());
     handler->release();
+}
+
+// A host that scales its views gives its factor: the view's size is the
+// editor's layout at that factor in the host's pixels, and an attached view
+// asks its frame for it; a factor outside a quarter to four is refused
+// before it reaches the editor.
+TEST_F(ControllerTest, TheViewTakesTheHostsContentScale)
+{
+    Host host;
+    auto const controller = make(host);
+    ASSERT_TRUE(controller);
+    // A view is made only with a display; the fake bridge shows nothing.
+    auto const view = [&] {
+        const ScopedDisplay display(":99");
+        return Ref<v3_plugin_view_cpp>::adopt(controller->ctrl.create_view(controller.get(), "editor"));
+    }();
+    ASSERT_TRUE(view);
+    auto const scale = view.query<v3_plugin_view_content_scale_cpp>(v3_plugin_view_content_scale_iid);
+    ASSERT_TRUE(scale) << "the view offers the content scale";
+    auto* const frame = HostFakes::Frame::create();
+    view->view.set_frame(view.get(), frame->frame());
+    FakeBridge& bridge = bridgeOf(controller);
+    const auto size = [&] {
+        v3_view_rect rect{};
+        view->view.get_size(view.get(), &rect);
+        return std::pair(rect.right - rect.left, rect.bottom - rect.top);
+    };
+
+    const struct {
+        float factor;
+        bool attached;
+        v3_result result;
+        std::pair<int, int> size;
+        std::size_t resizes; // asked of the frame so far
+        const char* reason;
+    } cases[] = {
+        {2.0f, false, Result::kOk, {2028, 1358}, 0, "before the view is shown: its size only"},
+        {1.5f, true, Result::kOk, {1521, 1019}, 1, "shown: the frame is asked for the new size, rounded up"},
+        {1.5f, true, Result::kOk, {1521, 1019}, 1, "the same factor again asks for nothing"},
+        {0.0f, true, Result::kInvalidArgument, {1521, 1019}, 1, "no factor"},
+        {-2.0f, true, Result::kInvalidArgument, {1521, 1019}, 1, "a negative factor"},
+        {std::nanf(""), true, Result::kInvalidArgument, {1521, 1019}, 1, "not a number"},
+        {8.0f, true, Result::kInvalidArgument, {1521, 1019}, 1, "beyond four"},
+        {1.0f, true, Result::kOk, {1014, 679}, 2, "back at 1: the layout's own size"},
+    };
+    bool attached = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        if (c.attached && !attached) {
+            ASSERT_EQ(view->view.attached(view.get(), reinterpret_cast<void*>(0x1234), "X11EmbedWindowID"),
+                      Result::kOk);
+            attached = true;
+        }
+        const std::size_t told = std::ranges::count(bridge.calls(), std::string("setEditorScale"));
+        EXPECT_EQ(scale->scale.set_content_scale_factor(scale.get(), c.factor), c.result);
+        EXPECT_EQ(std::ranges::count(bridge.calls(), std::string("setEditorScale")),
+                  told + (c.result == Result::kOk ? 1 : 0))
+            << "only a factor taken reaches the editor";
+        EXPECT_EQ(size(), c.size);
+        ASSERT_EQ(frame->resizes.size(), c.resizes);
+        if (!frame->resizes.empty()) {
+            EXPECT_EQ(frame->resizes.back().right, c.size.first);
+            EXPECT_EQ(frame->resizes.back().bottom, c.size.second);
+        }
+    }
+    EXPECT_EQ(view->view.removed(view.get()), Result::kOk);
+    frame->release();
+    controller->base.terminate(controller.get());
 }
 
 } // namespace

@@ -111,6 +111,8 @@ public:
             VstAbi_vst_kelta_keltb::tableOf<v3_timer_handler_cpp>(timer).timer.on_timer(timer);
     }
     std::vector<v3_timer_handler**> timers;
+    // The sizes the view asked for, in order.
+    std::vector<v3_view_rect> resizes;
 
 private:
     Frame() : m_frame(makeFace(&kFrameTable)), m_loop(makeFace(&kLoopTable)) {}
@@ -119,8 +121,11 @@ private:
         return find({{v3_plugin_frame_iid, &m_frame}, {v3_funknown_iid, &m_frame}, {v3_run_loop_iid, &m_loop}}, iid);
     }
     static Frame& self(void* s) { return Object::of<Frame>(s); }
-    static inline const v3_plugin_frame_cpp kFrameTable{
-        Object::kUnknown, {[](void*, v3_plugin_view**, v3_view_rect*) { return kOk; }}};
+    static inline const v3_plugin_frame_cpp kFrameTable{Object::kUnknown,
+                                                        {[](void* s, v3_plugin_view**, v3_view_rect* rect) {
+                                                            self(s).resizes.push_back(*rect);
+                                                            return kOk;
+                                                        }}};
     static const v3_run_loop_cpp kLoopTable;
     Face m_frame;
     Face m_loop;

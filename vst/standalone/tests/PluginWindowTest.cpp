@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <QtGui/private/qhighdpiscaling_p.h>
 
 #include <algorithm>
 #include <vector>
@@ -105,6 +106,36 @@ TEST_F(PluginWindowTest, TheWindowTakesTheViewsSizeFixedUnlessTheViewResizes)
     PluginWindow resizable(view, QSize(400, 300), true);
     EXPECT_EQ(resizable.size(), QSize(400, 300));
     EXPECT_NE(resizable.maximumSize(), QSize(400, 300));
+}
+
+// The view's size is in the screen's pixels, as a host measures; on a
+// scaled desktop the window covers the same pixels in its own, fewer ones,
+// and its native area is the view's size again.
+TEST_F(PluginWindowTest, OnAScaledDesktopTheWindowCoversTheViewsPixels)
+{
+    const struct {
+        qreal scale;
+        QSize view;   // the screen's pixels
+        QSize window; // Qt's
+    } cases[] = {
+        {1.5, {1521, 1019}, {1014, 679}},
+        {2.0, {2028, 1358}, {1014, 679}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        QHighDpiScaling::setGlobalFactor(c.scale);
+        {
+            PluginWindow window(view, c.view, false);
+            EXPECT_EQ(window.size(), c.window);
+            window.viewArea()->winId();
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            const QSize native = window.viewArea()->size() * window.viewArea()->devicePixelRatioF();
+            EXPECT_NEAR(native.width(), c.view.width(), 1);
+            EXPECT_NEAR(native.height(), c.view.height(), 1);
+        }
+        QHighDpiScaling::setGlobalFactor(1.0);
+    }
 }
 
 TEST_F(PluginWindowTest, TheViewAttachesToAnAreaOfTheViewsSizeBeforeTheWindowShows)

@@ -6,7 +6,10 @@
 #include "widgets/pictures/PictureCaptions.h"
 #include "widgets/pictures/tests/PictureTableChecks.h"
 
+#include "widgets/binding/FilmStrip.h"
+
 #include <QImage>
+#include <QPixmap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -368,3 +371,92 @@ TEST(PictureMaker, ALoadedPictureWinsAndAnUnknownPathGivesNone)
 }
 
 } // namespace
+
+namespace {
+
+// How far two pictures of one size lie apart to the eye: the mean over the
+// pixels of the largest difference of a channel, alpha weighting colour.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int column = 0; column < x.width(); ++column) {
+            const QRgb p = x.pixel(column, row);
+            const QRgb q = y.pixel(column, row);
+            sum += std::max({std::abs(qRed(p) * qAlpha(p) - qRed(q) * qAlpha(q)) / 255,
+                             std::abs(qGreen(p) * qAlpha(p) - qGreen(q) * qAlpha(q)) / 255,
+                             std::abs(qBlue(p) * qAlpha(p) - qBlue(q) * qAlpha(q)) / 255,
+                             std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return sum / (double(x.width()) * x.height());
+}
+
+// Whether a picture of twice the pixels is only the smaller one enlarged:
+// every two by two block of it one colour.
+bool onlyEnlarged(const QImage& picture)
+{
+    for (int y = 0; y + 1 < picture.height(); y += 2)
+        for (int x = 0; x + 1 < picture.width(); x += 2) {
+            const QRgb first = picture.pixel(x, y);
+            if (picture.pixel(x + 1, y) != first || picture.pixel(x, y + 1) != first ||
+                picture.pixel(x + 1, y + 1) != first)
+                return false;
+        }
+    return true;
+}
+
+// Kinds drawn only in rectangles on whole pixels, which look the same
+// enlarged: lamps, plates, highlights and the meter's empty bar.
+bool inWholePixels(PictureKind kind)
+{
+    return kind == K::Led || kind == K::Plate || kind == K::Highlight || kind == K::Meter;
+}
+
+} // namespace
+
+// On a scaled desktop every kind is drawn at the screen's pixels: a film
+// strip cut by its own pixels gives each frame whole and in its place (the
+// first, a middle and the last one look as at 1x, scaled down), and the
+// drawing holds the finer detail of the larger size rather than 1x pixels
+// enlarged.
+TEST(PictureMaker, EveryKindIsDrawnAtTheScreensRatioWithItsFramesInPlace)
+{
+    for (const PictureRow& row : kinds) {
+        SCOPED_TRACE(row.path);
+        const QImage plain = drawPicture(row);
+        for (const qreal ratio : {1.5, 2.0}) {
+            SCOPED_TRACE(ratio);
+            const QImage dense = drawPicture(row, ratio);
+            ASSERT_FALSE(dense.isNull());
+            EXPECT_EQ(dense.devicePixelRatio(), ratio);
+            EXPECT_EQ(dense.hasAlphaChannel(), plain.hasAlphaChannel());
+            const int frames = std::max(1, row.frames);
+            const int categories = std::max(1, row.categories);
+            const Widgets_vst_kelta_keltb::FilmStrip strip(QPixmap::fromImage(dense), frames, categories);
+            for (const int frame : {0, frames / 2, frames - 1})
+                for (int category = 0; category < categories; ++category) {
+                    const QImage small = PictureChecks::cellOf(plain, row, frame, category);
+                    const QImage cell = strip.cell(frame, category).toImage();
+                    ASSERT_FALSE(cell.isNull());
+                    EXPECT_NEAR(cell.width() / ratio, small.width(), 0.5);
+                    EXPECT_NEAR(cell.height() / ratio, small.height(), 0.5);
+                    const QImage down = cell.scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                    const double apart = meanDifference(down, small);
+                    EXPECT_LT(apart, 48.0) << "frame " << frame << " of category " << category
+                                           << " is not the 1x frame";
+                    for (int other = 0; other < frames; ++other) {
+                        const QImage another = PictureChecks::cellOf(plain, row, other, category);
+                        if (other != frame && meanDifference(another, small) > 0)
+                            EXPECT_LT(apart, meanDifference(down, another))
+                                << "frame " << frame << " of category " << category << " looks like frame " << other;
+                    }
+                    if (ratio == 2.0 && !inWholePixels(row.kind) && !PictureChecks::isFlat(small)) {
+                        EXPECT_FALSE(onlyEnlarged(cell))
+                            << "frame " << frame << " of category " << category << " is the 1x frame enlarged";
+                    }
+                }
+        }
+    }
+}

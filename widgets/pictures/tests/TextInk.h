@@ -29,23 +29,46 @@ inline double contrast(QRgb a, QRgb b)
 }
 
 struct Ink {
-    int rows = 0;        // pixel rows that carry ink at 3:1 or more
+    int rows = 0;        // rows of the window's pixels that carry ink at 3:1 or more
     double contrast = 1; // of the strongest ink on the ground
 };
 
-// The ink inside place of the grabbed window on the ground colour.
+// The ink inside place (in the window's pixels) of the grabbed window on
+// the ground colour. A window grabbed on a scaled desktop holds more
+// pixels than its own: place covers them, and the rows are told in the
+// window's pixels again, so that a text passes at every scale as at 1x.
+// The grab's pixels that place, in the window's pixels, covers.
+inline QRect pixelsOf(const QImage& shot, const QRect& place)
+{
+    const qreal ratio = shot.devicePixelRatio();
+    return {QPoint(int(std::floor(place.left() * ratio)), int(std::floor(place.top() * ratio))),
+            QPoint(int(std::ceil((place.right() + 1) * ratio)) - 1, int(std::ceil((place.bottom() + 1) * ratio)) - 1)};
+}
+
+// The pixel at `at` in the window's pixels: on a scaled desktop the grab's
+// own pixel at its middle.
+inline QRgb windowPixel(const QImage& shot, QPoint at)
+{
+    const qreal ratio = shot.devicePixelRatio();
+    return shot.pixel(int((at.x() + 0.5) * ratio), int((at.y() + 0.5) * ratio));
+}
+
 inline Ink inkOf(const QImage& shot, const QRect& place, QRgb ground)
 {
+    const qreal ratio = shot.devicePixelRatio();
+    const QRect pixels = pixelsOf(shot, place);
     Ink ink;
-    for (int y = place.top(); y <= place.bottom(); ++y) {
+    int strongRows = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
         bool strong = false;
-        for (int x = place.left(); x <= place.right(); ++x) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
             const double c = contrast(shot.pixel(x, y), ground);
             ink.contrast = std::max(ink.contrast, c);
             strong = strong || c >= 3;
         }
-        ink.rows += strong ? 1 : 0;
+        strongRows += strong ? 1 : 0;
     }
+    ink.rows = int(std::floor(strongRows / ratio + 0.5));
     return ink;
 }
 

@@ -2,6 +2,8 @@
 // favourites and the end of a rename.
 #include "addons/maineditor/library/panels/LibraryVoice.h"
 
+#include "widgets/binding/DevicePixels.h"
+
 #include "console/addresses/AddressCatalogue.h"
 
 #include "addons/common/librarylist/CLibraryList.h"
@@ -41,8 +43,9 @@ LibraryVoice_vst_kelta_keltb::LibraryVoice_vst_kelta_keltb(QWidget* parent,
     auto* busy = new CExpress(m_busyLabel);
     busy->setGeometry(m_busyLabel->rect());
     const QPixmap ok = LibraryPictures::picture(VoiceLibraryOkPicture);
-    busy->setBackgroundPixmap(
-        ok.copy(0, ok.height() - m_busyLabel->height(), m_busyLabel->width(), m_busyLabel->height()));
+    busy->setBackgroundPixmap(Widgets_vst_kelta_keltb::cutOut(
+        ok, QRect(0, Widgets_vst_kelta_keltb::logicalSize(ok).height() - m_busyLabel->height(),
+                  m_busyLabel->width(), m_busyLabel->height())));
     m_busyLabel->hide();
 
     auto* category = new CLibraryList_vst_kelta_keltb(this, QStringLiteral("Category/Name"), 135,

@@ -25,9 +25,14 @@ const QColor BulkFill(109, 58, 3);
 // A row clear of the text line and of the stand-in's edges.
 constexpr int FillRow = 5;
 
+QColor windowPixel(const QImage& picture, int x, int y)
+{
+    return QColor::fromRgba(TextInk::windowPixel(picture, QPoint(x, y)));
+}
+
 QColor syncBarPixel(SyncBar& bar, int x, int y)
 {
-    return bar.grab().toImage().pixelColor(x, y);
+    return windowPixel(bar.grab().toImage(), x, y);
 }
 
 // The colour band index of the strip shows at its top left corner.
@@ -82,15 +87,15 @@ TEST(SyncBarTest, ErrorsShowTheirPictureWithoutFillOrTextAndZeroRestartsTheBar)
     const QImage sync2 = bar.grab().toImage();
     EXPECT_EQ(bar.shownText(), QString());
     EXPECT_EQ(bar.percent(), 0);
-    EXPECT_EQ(sync2.pixelColor(3, FillRow), SyncPictures::errorPicture(2).toImage().pixelColor(3, FillRow));
+    EXPECT_EQ(windowPixel(sync2, 3, FillRow), windowPixel(SyncPictures::errorPicture(2).toImage(), 3, FillRow));
     bar.setError(3);
     EXPECT_EQ(bar.grab().toImage(), sync2);
 
     bar.setError(4);
-    EXPECT_EQ(syncBarPixel(bar, 3, FillRow), SyncPictures::errorPicture(4).toImage().pixelColor(3, FillRow));
+    EXPECT_EQ(syncBarPixel(bar, 3, FillRow), windowPixel(SyncPictures::errorPicture(4).toImage(), 3, FillRow));
     // During an error a percentage is only kept.
     bar.setPercent(60);
-    EXPECT_EQ(syncBarPixel(bar, 3, FillRow), SyncPictures::errorPicture(4).toImage().pixelColor(3, FillRow));
+    EXPECT_EQ(syncBarPixel(bar, 3, FillRow), windowPixel(SyncPictures::errorPicture(4).toImage(), 3, FillRow));
 
     bar.setError(0);
     EXPECT_EQ(bar.percent(), 0);

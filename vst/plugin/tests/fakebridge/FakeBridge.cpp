@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <regex>
 
@@ -182,7 +183,16 @@ int FakeBridge::getEditorWindowRect(tagRECT* rect)
 {
     if (rect == nullptr)
         return static_cast<int>(0x80000008u);
-    *rect = {0, 0, 1014, 679};
+    std::lock_guard guard(m_lock);
+    *rect = {0, 0, int(std::ceil(1014 * m_scale)), int(std::ceil(679 * m_scale))};
+    return 0;
+}
+
+int FakeBridge::setEditorScale(float factor)
+{
+    record("setEditorScale");
+    std::lock_guard guard(m_lock);
+    m_scale = factor;
     return 0;
 }
 

@@ -74,6 +74,7 @@ public:
     int disconnectEditor() override;
     int readyCreateEditorWindow() override;
     int getEditorWindowRect(tagRECT* rect) override;
+    int setEditorScale(float factor) override;
     int createEditorWindow(void* parentView, const tagRECT& rect) override;
     int closeEditorWindow() override;
     int showEditorWindow() override;
@@ -144,6 +145,7 @@ private:
     VstIEffectInterface_vst_kelta_keltb* m_processor = nullptr;
     VSTHostType_vst_kelta_keltb::HostType m_hostType = VSTHostType_vst_kelta_keltb::kOtherHost;
     bool m_refusesWindows = false;
+    float m_scale = 1.0f; // the host's scale the editor is drawn at
     bool m_saveFails = false;
     bool m_savesValues = false;
     bool m_holds = false;

@@ -259,7 +259,7 @@ TEST_F(LibraryPanels, EveryShownLineReadsLargeAndBrightOnTheGround)
             const int left = row == 0 ? 25 : 38;
             // The ground: the line's left end, left of the folder and check marks.
             const TextInk::Ink ink = TextInk::inkOf(shot, QRect(origin + QPoint(left, top), QSize(128 - left, 11)),
-                                                    shot.pixel(origin + QPoint(4, top + 5)));
+                                                    TextInk::windowPixel(shot, origin + QPoint(4, top + 5)));
             EXPECT_GE(ink.rows, 7);
             EXPECT_GE(ink.contrast, 4.5);
         }
