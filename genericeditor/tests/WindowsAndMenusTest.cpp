@@ -303,6 +303,44 @@ TEST_F(WindowManager, AMenuItemOpensItsEditor)
     EXPECT_EQ(ui.openWindows().keys(), QStringList{makeUniqueEdKey(mainAddOn, 2)});
 }
 
+// The menus draw Backspace as "Del (BS)": an item runs on the key it reads
+// as well as on Backspace, pressed in the window that holds the menus.
+TEST_F(WindowManager, AnItemShownWithDelRunsOnDeleteAsOnBackspace)
+{
+    host.add(mainAddOn, {{1, EditorFlag::SingleWindow, "&Edit[/]Mixing", 100, 1, "Ctrl+Backspace"},
+                         {2, EditorFlag::SingleWindow, "&Edit[/]Part", 100, 2, "Backspace"}});
+    QWidget holder;
+    holder.resize(1014, 700);
+    bar.setParent(&holder);
+    main.setParent(&holder);
+    main.move(0, 24);
+    buildAddOnMenus(ui, host.addOns(), memapi.get(), nullptr);
+    holder.show();
+    holder.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&holder));
+
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int opened;
+    } cases[] = {{Qt::Key_Backspace, Qt::ControlModifier, 1},
+                 {Qt::Key_Delete, Qt::ControlModifier, 1},
+                 {Qt::Key_Backspace, Qt::NoModifier, 2},
+                 {Qt::Key_Delete, Qt::NoModifier, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.modifiers | c.key).toString().toStdString());
+        QTest::keyClick(&main, c.key, c.modifiers);
+        for (int subId : {1, 2}) {
+            QWidget* window = nullptr;
+            ui.CS_isEditorOpened(mainAddOn, subId, &window);
+            EXPECT_EQ(window != nullptr && window->isVisible(), subId == c.opened) << "editor " << subId;
+        }
+        ui.doCloseAllWindows();
+    }
+    main.setParent(nullptr);
+    bar.setParent(nullptr);
+}
+
 TEST_F(WindowManager, AMenuAskedForByTitleLosesItsId)
 {
     ui.UI_menuObjectFromID(QStringLiteral("&Edit"), 12);
