@@ -3,10 +3,12 @@
 # number itself (so parallel runs never meet), stopped when the command ends.
 #
 #     scripts/with-xvfb.sh <command> [argument...]
+#
+# KELTA_XVFB_SCREEN chooses the screen (default 1280x1024x24).
 set -uo pipefail
 dir=$(mktemp -d)
 mkfifo "$dir/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${KELTA_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
 xvfb=$!
 stop() {
     kill "$xvfb" 2>/dev/null

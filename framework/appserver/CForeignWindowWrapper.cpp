@@ -41,6 +41,7 @@ void CForeignWindowWrapper::mySetParent(long view, const QPoint*, const QSize*, 
     if (widget && widget != this) {
         leaveHost();
         fill(widget);
+        m_hostView = view;
         return;
     }
     embedIn(view);
