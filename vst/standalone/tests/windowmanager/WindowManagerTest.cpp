@@ -2,8 +2,8 @@
 // 1600x1000 screen of its own: the test command runs it under
 // scripts/with-openbox.sh), driven by the X server's own pointer and keys:
 // the frame's title names the document after a save, an edit, an open and a
-// start with a document, and a window kept off the screen opens with its
-// whole frame on the screen.
+// start with a document, Close asks to save whatever the effect page shows,
+// and a window kept off the screen opens with its whole frame on the screen.
 #include "vst/standalone/tests/integration/EditorWindowPlaces.h"
 #include "vst/standalone/tests/integration/RunEditorProcess.h"
 #include "vst/standalone/tests/integration/RunEditorScreen.h"
@@ -33,6 +33,25 @@ constexpr const char* kSaveTitle = "Choose a filename to save under";
 
 // Part 1's mute switch in the mixer.
 constexpr QPoint kPart1Mute{42, 130};
+
+// The way to the chorus block's type in the effect page: the mixing's
+// common strip, the tree's effect entry, the chorus block's select and the
+// up arrow of its type; the page's chorus heading, and a place inside the
+// add-on editor that a type of an add-on shows in the chorus area.
+constexpr QPoint kCommonStrip{14, 78};
+constexpr QPoint kTreeEffect{900, 230};
+constexpr QPoint kChorusSelect{866, 78};
+// Two places on the type's up arrow, far enough apart that clicks taken in
+// turn never count as a double click.
+constexpr QPoint kChorusTypeUp[] = {{885, 119}, {893, 121}};
+constexpr QRect kChorusTypeName{510, 415, 100, 18}; // the chorus type's name beside the add-on editor
+constexpr QPoint kChorusHeading{707, 372};
+constexpr QRgb kChorusHeadingColour = 0x2c6e4d;
+constexpr QPoint kInsideAddOnEditor{707, 530};
+constexpr QRgb kAddOnEditorColour = 0x3a3c42;
+// The Windows menu and its Close item.
+constexpr QPoint kWindowsMenu{168, 9};
+constexpr QPoint kWindowsClose{182, 28};
 
 // A home folder of the test's own whose path a person types with plain keys
 // (small letters, digits, "/" and "."), removed at the end.
@@ -136,6 +155,41 @@ protected:
         }
         return true;
     }
+    // Clicks at the place until the window shows the colour at `where`.
+    bool clickUntil(Window window, QPoint at, QPoint where, QRgb colour)
+    {
+        return runEditorWaitFor(
+            [&] {
+                click(window, at);
+                return runEditorWaitFor([&] { return runEditorShows(screen.picture(window), where, colour); }, 2s);
+            },
+            kReacts);
+    }
+    // Clicks at the place and waits until the area looks different.
+    bool clickChanging(Window window, QPoint at, QRect area)
+    {
+        const QImage before = screen.picture(window).copy(area);
+        click(window, at);
+        return runEditorWaitFor([&] { return screen.picture(window).copy(area) != before; }, kReacts);
+    }
+    bool shows(Window window, QPoint at, QRgb colour)
+    {
+        return runEditorWaitFor([&] { return runEditorShows(screen.picture(window), at, colour); }, kReacts);
+    }
+    // A second window of the editor's title over the main one: the save question.
+    std::optional<Window> question(Window main)
+    {
+        std::optional<Window> found;
+        runEditorWaitFor(
+            [&] {
+                for (const Window window : screen.windows(kEditorTitle))
+                    if (window != main && runEditorPainted(screen.picture(window)))
+                        found = window;
+                return found.has_value();
+            },
+            kReacts);
+        return found;
+    }
     void close(Editor& editor, Window window)
     {
         screen.askToClose(window);
@@ -197,6 +251,61 @@ TEST_F(WindowManagerTest, TheFramesTitleNamesTheDocumentAfterASaveAnEditAnOpenAn
     ASSERT_TRUE(window);
     EXPECT_TRUE(titled(*window, titleOf(QStringLiteral("first.V4E")))) << screen.name(*window).toStdString();
     close(again, *window);
+}
+
+// Close, by its key or from the Windows menu, asks the window to close,
+// which asks to save the edit, whatever the effect page shows in its chorus
+// area:
+// the built-in editor's cells or an add-on effect editor inside the page.
+// Cancelled, the editor stays.
+TEST_F(WindowManagerTest, CloseAsksToSaveWithAnAddOnEffectEditorOnThePageAsWithout)
+{
+    const struct {
+        const char* type;
+        int ups; // clicks on the type's up arrow from the first chorus type
+        bool addOn;
+        bool byMenu;
+    } cases[] = {
+        {"a built-in chorus, Ctrl+W", 1, false, false},
+        {"HVM Flanger, Ctrl+W", 5, true, false},
+        {"HVM Flanger, Windows > Close", 5, true, true},
+        {"HVM Phaser Mono, Ctrl+W", 8, true, false},
+        {"HVM Phaser Stereo, Windows > Close", 9, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const TypedHome home;
+        Editor editor(home);
+        const std::optional<Window> window = editorWindow(editor);
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(online(editor)) << editor.output().toStdString();
+        ASSERT_TRUE(shows(*window, kOnlineLamp, kLampReady));
+        click(*window, kPart1Mute); // an edit, so that closing asks to save it
+        ASSERT_TRUE(titled(*window, QStringLiteral("*KELTA/KELTB Editor "))) << screen.name(*window).toStdString();
+
+        click(*window, kCommonStrip);
+        ASSERT_TRUE(clickUntil(*window, kTreeEffect, kChorusHeading, kChorusHeadingColour)) << "the effect page";
+        click(*window, kChorusSelect);
+        for (int up = 0; up < c.ups; ++up)
+            ASSERT_TRUE(clickChanging(*window, kChorusTypeUp[up % 2], kChorusTypeName)) << "type " << up + 1;
+        if (c.addOn)
+            ASSERT_TRUE(shows(*window, kInsideAddOnEditor, kAddOnEditorColour)) << "the add-on editor on the page";
+
+        if (c.byMenu) {
+            click(*window, kWindowsMenu);
+            click(*window, kWindowsClose);
+        } else {
+            ASSERT_TRUE(hand.key("w", {"Control_L"}));
+        }
+        const std::optional<Window> asked = question(*window);
+        EXPECT_TRUE(asked) << "no save question";
+        if (asked) {
+            ASSERT_TRUE(hand.key("Escape"));
+            EXPECT_TRUE(runEditorWaitFor([&] { return screen.windows(kEditorTitle).size() == 1; }, kReacts));
+        }
+        EXPECT_TRUE(shows(*window, kOnlineLamp, kLampReady)) << "the editor is still there";
+        EXPECT_TRUE(editor.running());
+    }
 }
 
 // A place kept from a larger screen: the window opens with its frame, the
