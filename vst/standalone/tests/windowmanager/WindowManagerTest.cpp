@@ -43,7 +43,7 @@ constexpr QPoint kTreeEffect{900, 230};
 constexpr QPoint kChorusSelect{866, 78};
 // Two places on the type's up arrow, far enough apart that clicks taken in
 // turn never count as a double click.
-constexpr QPoint kChorusTypeUp[] = {{885, 119}, {893, 121}};
+constexpr QPoint kChorusTypeUp[] = {{887, 120}, {896, 120}};
 constexpr QRect kChorusTypeName{510, 415, 100, 18}; // the chorus type's name beside the add-on editor
 constexpr QPoint kChorusHeading{707, 372};
 constexpr QRgb kChorusHeadingColour = 0x2c6e4d;
@@ -165,12 +165,18 @@ protected:
             },
             kReacts);
     }
-    // Clicks at the place and waits until the area looks different.
+    // Clicks at the place until the area looks different: a click that
+    // comes while the page rebuilds after the last change may find nothing
+    // under it, and is given again.
     bool clickChanging(Window window, QPoint at, QRect area)
     {
         const QImage before = screen.picture(window).copy(area);
-        click(window, at);
-        return runEditorWaitFor([&] { return screen.picture(window).copy(area) != before; }, kReacts);
+        return runEditorWaitFor(
+            [&] {
+                click(window, at);
+                return runEditorWaitFor([&] { return screen.picture(window).copy(area) != before; }, 3s);
+            },
+            kReacts);
     }
     bool shows(Window window, QPoint at, QRgb colour)
     {
@@ -292,7 +298,8 @@ TEST_F(WindowManagerTest, CloseAsksToSaveWithAnAddOnEffectEditorOnThePageAsWitho
             ASSERT_TRUE(shows(*window, kInsideAddOnEditor, kAddOnEditorColour)) << "the add-on editor on the page";
 
         if (c.byMenu) {
-            click(*window, kWindowsMenu);
+            // Close once the menu is open over the mode bar.
+            ASSERT_TRUE(clickChanging(*window, kWindowsMenu, QRect(kWindowsClose, QSize(1, 1))));
             click(*window, kWindowsClose);
         } else {
             ASSERT_TRUE(hand.key("w", {"Control_L"}));
