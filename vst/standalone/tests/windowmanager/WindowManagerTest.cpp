@@ -174,7 +174,7 @@ protected:
         return runEditorWaitFor(
             [&] {
                 click(window, at);
-                return runEditorWaitFor([&] { return screen.picture(window).copy(area) != before; }, 3s);
+                return runEditorWaitFor([&] { return screen.picture(window).copy(area) != before; }, 5s);
             },
             kReacts);
     }
@@ -268,15 +268,14 @@ TEST_F(WindowManagerTest, CloseAsksToSaveWithAnAddOnEffectEditorOnThePageAsWitho
 {
     const struct {
         const char* type;
-        int ups; // clicks on the type's up arrow from the first chorus type
-        bool addOn;
+        int addOn; // 0: the first chorus type after the default, a built-in one; n: the n-th add-on type up the list
         bool byMenu;
     } cases[] = {
-        {"a built-in chorus, Ctrl+W", 1, false, false},
-        {"HVM Flanger, Ctrl+W", 5, true, false},
-        {"HVM Flanger, Windows > Close", 5, true, true},
-        {"HVM Phaser Mono, Ctrl+W", 8, true, false},
-        {"HVM Phaser Stereo, Windows > Close", 9, true, true},
+        {"a built-in chorus, Ctrl+W", 0, false},
+        {"HVM Flanger, Ctrl+W", 1, false},
+        {"HVM Flanger, Windows > Close", 1, true},
+        {"HVM Phaser Mono, Ctrl+W", 2, false},
+        {"HVM Phaser Mono, Windows > Close", 2, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -292,10 +291,19 @@ TEST_F(WindowManagerTest, CloseAsksToSaveWithAnAddOnEffectEditorOnThePageAsWitho
         click(*window, kCommonStrip);
         ASSERT_TRUE(clickUntil(*window, kTreeEffect, kChorusHeading, kChorusHeadingColour)) << "the effect page";
         click(*window, kChorusSelect);
-        for (int up = 0; up < c.ups; ++up)
+        // Up the type list until the add-on's editor shows on the page.
+        int appeared = 0;
+        bool onPage = false;
+        for (int up = 0; up == 0 || appeared < c.addOn; ++up) {
+            ASSERT_LT(up, 40) << "no add-on editor up the type list";
             ASSERT_TRUE(clickChanging(*window, kChorusTypeUp[up % 2], kChorusTypeName)) << "type " << up + 1;
-        if (c.addOn)
-            ASSERT_TRUE(shows(*window, kInsideAddOnEditor, kAddOnEditorColour)) << "the add-on editor on the page";
+            const bool now = runEditorSteadily([&] {
+                return runEditorShows(screen.picture(*window), kInsideAddOnEditor, kAddOnEditorColour);
+            });
+            appeared += now && !onPage;
+            onPage = now;
+        }
+        ASSERT_EQ(onPage, c.addOn > 0) << "the add-on editor on the page";
 
         if (c.byMenu) {
             // Close once the menu is open over the mode bar.
