@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ ccache lld clang-format clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   pkg-config sox libsndfile1-dev
-  qt6-base-dev qt6-base-private-dev libglib2.0-dev fonts-dejavu-core librtmidi-dev libjack-jackd2-dev libx11-dev libxtst6 jackd2 xvfb xauth x11-xserver-utils python3-xlib
+  qt6-base-dev qt6-base-private-dev libglib2.0-dev fonts-dejavu-core librtmidi-dev libjack-jackd2-dev libx11-dev libxtst6 jackd2 xvfb xauth x11-xserver-utils python3-xlib openbox x11-utils
   locales dpf-source ardour
   pipewire pipewire-bin wireplumber pipewire-jack dbus-daemon
 )

@@ -99,7 +99,8 @@ void CEventFilter::createMenuList(QMenu* menu, QObject* receiver)
         if (!isCreateAction(m_target, index))
             continue;
         auto* action = new QAction(QCoreApplication::translate("CEventFilter", entry[RowText]), menu);
-        action->setShortcut(QKeySequence(menuShortcutText(QString(entry[RowShortcut]))));
+        action->setShortcuts(NS_Utilities_vst_kelta_keltb::CMenuStyle::shortcutKeys(
+            QKeySequence(menuShortcutText(QString(entry[RowShortcut])))));
         if (receiver != nullptr)
             connect(action, SIGNAL(triggered()), receiver, entry[RowSlot]);
         if (separatorPending && !menu->actions().isEmpty())

@@ -44,6 +44,7 @@ void CForeignWindowWrapper::mySetParent(long view, const QPoint*, const QSize* s
     if (widget && widget != this) {
         leaveHost();
         fill(widget);
+        m_hostView = view;
         return;
     }
     embedIn(view, size != nullptr ? *size : QSize(0, 0));

@@ -34,6 +34,8 @@ public:
     // in a foreign view at `size`. `position` and the flag are not used; a
     // null `size` counts as 0 by 0.
     void mySetParent(long view, const QPoint* position, const QSize* size, bool flag);
+    // The view it is placed in, an X11 window or a Qt widget's handle; 0
+    // while it is a free window.
     long hostView() const { return m_hostView; }
 
     // Tells aboutToHide() first, then hides.

@@ -76,6 +76,16 @@ QString CMenuStyle::shortcutText(const QString& shortcut)
     return QString(shortcut).remove("Backspace") + "Del (BS)";
 }
 
+QList<QKeySequence> CMenuStyle::shortcutKeys(const QKeySequence& shortcut)
+{
+    const int last = shortcut.count() - 1;
+    if (last < 0 || shortcut[last].key() != Qt::Key_Backspace)
+        return {shortcut};
+    QKeyCombination keys[4] = {shortcut[0], shortcut[1], shortcut[2], shortcut[3]};
+    keys[last] = QKeyCombination(shortcut[last].keyboardModifiers(), Qt::Key_Delete);
+    return {shortcut, QKeySequence(keys[0], keys[1], keys[2], keys[3])};
+}
+
 void CMenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const
 {

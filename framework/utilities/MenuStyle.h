@@ -3,6 +3,8 @@
 #include "utilities_export.h"
 
 #include <QColor>
+#include <QKeySequence>
+#include <QList>
 #include <QProxyStyle>
 
 class QMenu;
@@ -38,6 +40,9 @@ public:
     static QString visibleText(const QString& text);
     // A shortcut as drawn: "Backspace" reads "Del (BS)" at the end.
     static QString shortcutText(const QString& shortcut);
+    // The keys a shortcut drawn so stands for: one that ends in Backspace
+    // ends in Delete too, as "Del (BS)" tells; the shortcut itself first.
+    static QList<QKeySequence> shortcutKeys(const QKeySequence& shortcut);
 
 private:
     void drawMenuItem(const QStyleOptionMenuItem& item, QPainter* painter, const QWidget* widget) const;

@@ -214,6 +214,7 @@ TEST_F(WindowManager, AMenuCloseThatWouldLeaveNoEditorClosesTheWindowHoldingTheE
         int item; // 0 Close, 1 Close All
         bool holderAsked;
         int editorsShown;
+        bool lastHeldByFirst = false; // the last editor shows inside the first (an effect page's add-on editor)
     };
     const Case cases[] = {
         {"Close of the only editor asks the window to close and leaves the editor", 1, false, 0, true, 1},
@@ -221,8 +222,11 @@ TEST_F(WindowManager, AMenuCloseThatWouldLeaveNoEditorClosesTheWindowHoldingTheE
         {"Close All asks the window to close", 2, false, 1, true, 2},
         {"inside another program's window the only editor closes alone", 1, true, 0, false, 0},
         {"inside another program's window Close All closes the editors alone", 2, true, 1, false, 0},
+        {"Close of the only editor with another inside it asks the window to close", 2, false, 0, true, 2, true},
+        {"Close All with an editor inside the only one asks the window to close", 2, false, 1, true, 2, true},
+        {"beside a third, Close closes the third with the one inside the first kept", 3, false, 0, false, 2, true},
     };
-    host.add(mainAddOn, {{1}, {2}});
+    host.add(mainAddOn, {{1}, {2}, {3}});
     ui.UI_setupDefaultMenus(nullptr);
     const QList<QAction*> items = ui.UI_menuObject(QStringLiteral("&Windows"))->actions();
     for (const Case& c : cases) {
@@ -242,6 +246,8 @@ TEST_F(WindowManager, AMenuCloseThatWouldLeaveNoEditorClosesTheWindowHoldingTheE
             QWidget* window = nullptr;
             ASSERT_EQ(ui.CS_openEditor(mainAddOn, subId, &window, nullptr, true), MemAPI_Success);
             editors.emplace_back(window);
+            if (c.lastHeldByFirst && subId == 2)
+                ASSERT_EQ(ui.CS_reparent(window, editors.front(), QPoint(10, 10), true), MemAPI_Success);
         }
 
         items[c.item]->trigger();
@@ -301,6 +307,44 @@ TEST_F(WindowManager, AMenuItemOpensItsEditor)
     ui.UI_menuObject("&View")->actions()[0]->trigger();
     EXPECT_EQ(addOn.created, 1);
     EXPECT_EQ(ui.openWindows().keys(), QStringList{makeUniqueEdKey(mainAddOn, 2)});
+}
+
+// The menus draw Backspace as "Del (BS)": an item runs on the key it reads
+// as well as on Backspace, pressed in the window that holds the menus.
+TEST_F(WindowManager, AnItemShownWithDelRunsOnDeleteAsOnBackspace)
+{
+    host.add(mainAddOn, {{1, EditorFlag::SingleWindow, "&Edit[/]Mixing", 100, 1, "Ctrl+Backspace"},
+                         {2, EditorFlag::SingleWindow, "&Edit[/]Part", 100, 2, "Backspace"}});
+    QWidget holder;
+    holder.resize(1014, 700);
+    bar.setParent(&holder);
+    main.setParent(&holder);
+    main.move(0, 24);
+    buildAddOnMenus(ui, host.addOns(), memapi.get(), nullptr);
+    holder.show();
+    holder.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&holder));
+
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int opened;
+    } cases[] = {{Qt::Key_Backspace, Qt::ControlModifier, 1},
+                 {Qt::Key_Delete, Qt::ControlModifier, 1},
+                 {Qt::Key_Backspace, Qt::NoModifier, 2},
+                 {Qt::Key_Delete, Qt::NoModifier, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.modifiers | c.key).toString().toStdString());
+        QTest::keyClick(&main, c.key, c.modifiers);
+        for (int subId : {1, 2}) {
+            QWidget* window = nullptr;
+            ui.CS_isEditorOpened(mainAddOn, subId, &window);
+            EXPECT_EQ(window != nullptr && window->isVisible(), subId == c.opened) << "editor " << subId;
+        }
+        ui.doCloseAllWindows();
+    }
+    main.setParent(nullptr);
+    bar.setParent(nullptr);
 }
 
 TEST_F(WindowManager, AMenuAskedForByTitleLosesItsId)

@@ -68,7 +68,7 @@ void placeItem(CUserInterfaceServer& ui, QMenuBar& bar, const TInfoPair& pair, c
         target->addSeparator();
     auto* action = target->addAction(parts.last());
     if (pair.info->shortcut != nullptr)
-        action->setShortcut(*pair.info->shortcut);
+        action->setShortcuts(NS_Utilities_vst_kelta_keltb::CMenuStyle::shortcutKeys(*pair.info->shortcut));
     action->setData(pair.info->actionId);
     TAddOnDescriptor* addOn = pair.addOn;
     const unsigned int subId = unsigned(pair.subId);

@@ -235,7 +235,8 @@ int CUserInterfaceServer::CS_activeWindow(QWidget** window)
     if (m_mainWidget)
         m_mainWidget->setFocus(Qt::OtherFocusReason);
     for (auto shown = m_shownOrder.crbegin(); shown != m_shownOrder.crend(); ++shown)
-        if (*shown && (*shown)->isVisible() && m_windows.key(shown->data()).size() > 0) {
+        if (*shown && (*shown)->isVisible() && !insideAnotherEditor(shown->data()) &&
+            m_windows.key(shown->data()).size() > 0) {
             *window = *shown;
             return MemAPI_Success;
         }
@@ -604,7 +605,7 @@ bool CUserInterfaceServer::onlyEditorShown(const QWidget* closing) const
 {
     for (QObject* open : m_windows) {
         const auto* window = qobject_cast<const QWidget*>(open);
-        if (window != nullptr && window != closing && window->isVisible())
+        if (window != nullptr && window != closing && window->isVisible() && !insideAnotherEditor(window))
             return false;
     }
     return true;

@@ -67,7 +67,9 @@ public:
     int CS_menuObject(const QString& title, QMenu** menu) override;
     int CS_menuObjectFromID(int id, QMenu** menu) override;
     // Gives the main widget focus and reports the editor window that was
-    // shown last and is still shown (the one the user worked in).
+    // shown last and is still shown (the one the user worked in); an editor
+    // shown inside another editor (CS_reparent) is part of that one, never
+    // a window of its own.
     int CS_activeWindow(QWidget** window) override;
     int CS_updatePortInformation() override;
     int CS_closeParent() override;
@@ -146,8 +148,11 @@ private:
     // The window of this program that holds the main widget; null without a
     // main widget or when that window is embedded in another program's.
     QWidget* ownWindowOfEditor() const;
-    // Whether no editor window but `closing` (none: every one) is shown.
+    // Whether no editor window but `closing` (none: every one) is shown;
+    // editors inside another editor do not count.
     bool onlyEditorShown(const QWidget* closing) const;
+    // Whether the editor shows inside another editor (CS_reparent).
+    bool insideAnotherEditor(const QObject* window) const { return m_subIds.value(const_cast<QObject*>(window), 0) < 0; }
 
     struct MenuRecord {
         QPointer<QMenu> menu;

@@ -1,8 +1,12 @@
 #include "vst/standalone/PluginWindow.h"
 
+#include "vst/standalone/HostPlaces.h"
+
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QScopedValueRollback>
 #include <QWheelEvent>
 
@@ -78,6 +82,33 @@ void PluginWindow::closeEvent(QCloseEvent* event)
     }
     m_viewGone = true;
     event->accept();
+}
+
+void PluginWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    keepFrameOnScreens();
+}
+
+void PluginWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    keepFrameOnScreens();
+}
+
+void PluginWindow::keepFrameOnScreens()
+{
+    // The window is placed before it is shown, when its frame is not known:
+    // the frame arrives with the window manager's move of the framed window.
+    const QRect frame = frameGeometry();
+    if (m_frameKept || !isVisible() || frame == geometry())
+        return;
+    m_frameKept = true;
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.push_back(screen->availableGeometry());
+    if (const QPoint place = placeOnScreens(frame, screens); place != frame.topLeft())
+        move(place);
 }
 
 } // namespace VstStandalone_vst_kelta_keltb

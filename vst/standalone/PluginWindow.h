@@ -49,15 +49,21 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // Whether a key that reached this window is one for the view.
     bool keyForView() const;
+    // Once a window manager has framed the window, moves it so that the
+    // whole frame, title bar included, lies on the screens; once only.
+    void keepFrameOnScreens();
 
     PluginView& m_view;
     QWidget* m_area;
     bool m_viewGone = false;
     bool m_keyToView = false; // a key is on its way to the view
+    bool m_frameKept = false;
 };
 
 } // namespace VstStandalone_vst_kelta_keltb

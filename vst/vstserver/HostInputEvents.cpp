@@ -69,6 +69,11 @@ void setHostFocus(QWidget* editor, bool active)
     if (active) {
         if (editor == nullptr)
             return;
+        // Another window of this application that is active (a file dialog,
+        // a message box) keeps the keys and its popups: the host's focus
+        // follows activation, it does not take it from that window.
+        if (const QWidget* current = QApplication::activeWindow(); current != nullptr && current != editor->window())
+            return;
         QApplication::setActiveWindow(editor);
         editor->setFocus(Qt::OtherFocusReason);
         return;

@@ -1,6 +1,7 @@
 #include "addons/maineditor/clipboard/PartClipboard.h"
 
 #include "addons/maineditor/clipboard/ClipboardWindow.h"
+#include "addons/maineditor/clipboard/ModelSnapshot.h"
 
 #include "console/addresses/AddressCatalogue.h"
 #include "console/addresses/InsideAddresses.h"
@@ -135,10 +136,11 @@ bool PartClipboard::pastePart()
     flashFrame();
     {
         ConsoleJobs_vst_kelta_keltb::LateSynchronizer sync(m_window.lateSyncHost());
+        const ModelSnapshot before(*memapi);
         writePart(*memapi, part, *payload);
+        before.pushChangesAsUndoStep(*memapi);
         m_window.restartLabelTimer();
         memapi->MAPI_initialVoiceParam(part);
-        memapi->MAPI_flushUndoBuffers();
         m_window.restartMenuTimer();
     }
     return true;

@@ -30,10 +30,10 @@ public:
     void copyPart();
     // Writes the clipboard's part into the current part: the payload is read
     // whole first, and one that does not fit the model changes nothing
-    // (no write, nothing sent, the undo history kept). A paste empties the
-    // undo history, makes the pasted voice the part's baseline and, when the
-    // editor is online and ready, sends the part to the instrument once it
-    // is written. False when nothing was pasted.
+    // (no write, nothing sent, the undo history kept). A paste is one undo
+    // step of every value it changed, makes the pasted voice the part's
+    // baseline and, when the editor is online and ready, sends the part to
+    // the instrument once it is written. False when nothing was pasted.
     bool pastePart();
 
 private:

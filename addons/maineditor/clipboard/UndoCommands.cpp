@@ -8,6 +8,8 @@
 #include <QBuffer>
 #include <QDataStream>
 
+#include <vector>
+
 UndoCommands::UndoCommands(ClipboardWindow& window) : m_window(window) {}
 
 bool UndoCommands::canStep(bool undo) const
@@ -56,20 +58,30 @@ QString UndoCommands::undoText(const J7RIMemAPI_vst_kelta_keltb& memapi, bool un
 
 bool UndoCommands::pushUndoStep(J7RIMemAPI_vst_kelta_keltb& memapi, const Addresses& addresses)
 {
-    if (addresses.isEmpty())
+    std::vector<MemAPI_vst_kelta_keltb::TParamInfo> values;
+    values.reserve(static_cast<std::size_t>(addresses.size()));
+    for (const auto& address : addresses) {
+        MemAPI_vst_kelta_keltb::TParamInfo info;
+        info.element = address.element;
+        info.param = address.param;
+        info.channel = address.channel;
+        info.value = memapi.MAPI_getIndParam(address.element, address.param, address.channel, false, nullptr);
+        values.push_back(info);
+    }
+    return pushUndoRecord(memapi, values);
+}
+
+bool UndoCommands::pushUndoRecord(J7RIMemAPI_vst_kelta_keltb& memapi,
+                                  std::span<const MemAPI_vst_kelta_keltb::TParamInfo> values)
+{
+    if (values.empty())
         return false;
     auto* record = new QBuffer;
     record->open(QIODevice::WriteOnly);
     {
         QDataStream stream(record);
-        for (const auto& address : addresses) {
-            MemAPI_vst_kelta_keltb::TParamInfo info;
-            info.element = address.element;
-            info.param = address.param;
-            info.channel = address.channel;
-            info.value = memapi.MAPI_getIndParam(address.element, address.param, address.channel, false, nullptr);
+        for (const auto& info : values)
             MemAPI_vst_kelta_keltb::TParamInfoWriter(info, &stream);
-        }
     }
     record->close();
     return memapi.MAPI_pushUndoObject(record) == 0;

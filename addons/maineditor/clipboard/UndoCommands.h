@@ -1,9 +1,12 @@
 #pragma once
 
 #include "framework/memapi/IMemAPI.h"
+#include "framework/memapi/ParamInfoRecords.h"
 
 #include <QList>
 #include <QString>
+
+#include <span>
 
 class ClipboardWindow;
 class J7RIMemAPI_vst_kelta_keltb;
@@ -33,6 +36,9 @@ public:
     // Hands the history the current values of the addresses as one step, so
     // that an edit of all of them is undone at once. False for no addresses.
     static bool pushUndoStep(J7RIMemAPI_vst_kelta_keltb& memapi, const Addresses& addresses);
+    // Hands the history the given values as one step. False for none.
+    static bool pushUndoRecord(J7RIMemAPI_vst_kelta_keltb& memapi,
+                               std::span<const MemAPI_vst_kelta_keltb::TParamInfo> values);
 
 private:
     bool canStep(bool undo) const;

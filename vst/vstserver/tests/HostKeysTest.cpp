@@ -3,9 +3,14 @@
 #include "vst/vstserver/HostInputEvents.h"
 #include "vst/vstserver/HostKeyTable.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
@@ -129,6 +134,42 @@ TEST_F(HostKeys, NeverPassTheSpaceKeyNorAnyKeyWhileAPopupIsOpen)
     EXPECT_FALSE(sendHostWheelEvent(&window, 1.0f));
     popup.close();
     EXPECT_TRUE(taker->pressed.empty());
+}
+
+// The host tells the view it has the focus whenever the host's window loses
+// activation to another window of the same application (a file dialog the
+// editor opened, its path field's completions open below it): that window
+// keeps the activation, its focus and its popup, while the view takes the
+// activation when no window of the application, or its own, has it.
+TEST_F(HostKeys, TheHostsFocusTakesNoActivationFromAnotherWindowOfTheApplication)
+{
+    QDialog dialog;
+    auto* path = new QLineEdit(&dialog);
+    auto* completer = new QCompleter(QStringList{QStringLiteral("/tmp/other/second.V4E")}, path);
+    path->setCompleter(completer);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    path->setFocus();
+    QTest::keyClicks(path, QStringLiteral("/tmp/ot"));
+    ASSERT_TRUE(completer->popup()->isVisible());
+
+    setHostFocus(taker, true);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &dialog);
+    EXPECT_EQ(QApplication::focusWidget(), path);
+    EXPECT_TRUE(completer->popup()->isVisible()) << "the path's completions stay open";
+    QTest::keyClicks(path, QStringLiteral("her/second.V4E"));
+    EXPECT_EQ(path->text(), QStringLiteral("/tmp/other/second.V4E"));
+    completer->popup()->hide();
+    dialog.hide();
+
+    for (QWidget* active : {static_cast<QWidget*>(nullptr), &window}) {
+        SCOPED_TRACE(active == nullptr ? "no window active" : "its own window active");
+        QApplication::setActiveWindow(active);
+        setHostFocus(taker, true);
+        EXPECT_EQ(QApplication::activeWindow(), &window);
+        EXPECT_EQ(QApplication::focusWidget(), taker);
+    }
 }
 
 // A host window of the same Qt application, as a Qt host would make it: a

@@ -90,11 +90,57 @@ TEST(PartClipboardTest, APartCopiedFromThreeAndPastedOnNineIsEqualOffline)
     EXPECT_EQ(nine.arpeggioPart, three.arpeggioPart);
     EXPECT_EQ(nine.arpeggioFlags, three.arpeggioFlags);
     EXPECT_EQ(nine.voice, three.voice);
-    // A paste cannot be undone; offline nothing goes to the instrument.
-    EXPECT_NE(memapi.MAPI_canUndoRedo(true), 0);
+    // Offline nothing goes to the instrument.
     EXPECT_TRUE(window.instrumentSide.written.empty());
     EXPECT_EQ(window.menuTimerStarts, 2);
     EXPECT_EQ(window.labelTimerStarts, 2);
+}
+
+// A paste is one step of the history: undo gives the part back whole, its
+// mixing and its voice, the steps before the paste stay, and redo pastes
+// again; online each step reaches the instrument.
+TEST(PartClipboardTest, APasteIsOneUndoStepThatGivesThePartBackWhole)
+{
+    ClipboardTestWindow window;
+    J7RIMemAPI_vst_kelta_keltb& memapi = *window.memapiHolder;
+    window.goOnline();
+    setPartClipboardValue(memapi, partClipboardVolumeElement, partClipboardVolumeParam, 3, 17);
+    setPartClipboardValue(memapi, partClipboardVolumeElement, partClipboardPortamentoTime, 3, 99);
+    QByteArray renamed = PartClipboard::readPart(memapi, 3).voice;
+    renamed[0] = 'Q'; // the voice's name is a text, not a number
+    memapi.MAPI_setVoiceParam(renamed, 3);
+    PartClipboard clipboard(window);
+    window.part = 3;
+    clipboard.copyPart();
+    const QByteArray three = writePartPayload(PartClipboard::readPart(memapi, 3));
+
+    setPartClipboardValue(memapi, partClipboardVolumeElement, partClipboardVolumeParam, 6, 40);
+    ASSERT_TRUE(UndoCommands::pushUndoStep(memapi, {{partClipboardVolumeElement, 6, partClipboardVolumeParam}}));
+    setPartClipboardValue(memapi, partClipboardVolumeElement, partClipboardVolumeParam, 6, 41);
+    const QByteArray six = writePartPayload(PartClipboard::readPart(memapi, 6));
+    const QByteArray others = writePartPayload(PartClipboard::readPart(memapi, 5));
+    ASSERT_NE(six, three);
+
+    window.part = 6;
+    ASSERT_TRUE(clipboard.pastePart());
+    const QByteArray pasted = writePartPayload(PartClipboard::readPart(memapi, 6));
+    ASSERT_NE(pasted, six);
+    ASSERT_EQ(memapi.MAPI_canUndoRedo(true), 0);
+
+    window.instrumentSide.written.clear();
+    ASSERT_EQ(memapi.MAPI_performUndoRedo(true), 0);
+    EXPECT_EQ(writePartPayload(PartClipboard::readPart(memapi, 6)), six);
+    EXPECT_EQ(writePartPayload(PartClipboard::readPart(memapi, 5)), others);
+    EXPECT_FALSE(window.instrumentSide.written.empty()) << "the undo reaches the instrument";
+
+    ASSERT_EQ(memapi.MAPI_performUndoRedo(false), 0);
+    EXPECT_EQ(writePartPayload(PartClipboard::readPart(memapi, 6)), pasted);
+
+    // The edit before the paste is the next step back.
+    ASSERT_EQ(memapi.MAPI_performUndoRedo(true), 0);
+    ASSERT_EQ(memapi.MAPI_performUndoRedo(true), 0);
+    EXPECT_EQ(memapi.MAPI_getIndParam(partClipboardVolumeElement, partClipboardVolumeParam, 6, false, nullptr), 40);
+    EXPECT_NE(memapi.MAPI_canUndoRedo(true), 0);
 }
 
 TEST(PartClipboardTest, AnEmptyVoiceBlockKeepsTheVoiceAndStillClearsItsEditFlag)

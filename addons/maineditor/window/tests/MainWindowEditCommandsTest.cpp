@@ -81,6 +81,7 @@ TEST_F(MainWindowEditCommands, APartCopiedFromThreeAndPastedOnNineIsEqualOffline
         renamed[0] = online ? 'R' : 'Q';
         stack.memapi->MAPI_setVoiceParam(renamed, 3);
         ASSERT_NE(voiceOf(3), voiceOf(9));
+        const QByteArray nineBefore = voiceOf(9);
         EXPECT_FALSE(window->canPaste()) << "nothing on the clipboard yet";
 
         ASSERT_TRUE(window->canCopy());
@@ -100,8 +101,12 @@ TEST_F(MainWindowEditCommands, APartCopiedFromThreeAndPastedOnNineIsEqualOffline
         EXPECT_EQ(stack.value(editCommandsPartElement, editCommandsPortamentoTime, 9), 99);
         EXPECT_EQ(voiceOf(9), voiceOf(3));
         EXPECT_EQ(arpeggioOf(9), arpeggioOf(3));
-        EXPECT_FALSE(window->canUndo()) << "a paste empties the history";
         EXPECT_EQ(instrumentSide.writtenCopy().empty(), !online) << "only an online paste reaches the instrument";
+        ASSERT_TRUE(window->canUndo()) << "a paste is a step of the history";
+        window->doUndo();
+        EXPECT_EQ(stack.value(editCommandsPartElement, editCommandsVolume, 9), 100);
+        EXPECT_EQ(voiceOf(9), nineBefore);
+        EXPECT_EQ(stack.value(editCommandsPartElement, editCommandsVolume, 3), online ? 21 : 17);
         EXPECT_TRUE(waitUntil([&] { return window->findChild<QLabel*>("overlay", Qt::FindDirectChildrenOnly)->isHidden(); }))
             << "the flash frame goes after its hold";
         window.reset();

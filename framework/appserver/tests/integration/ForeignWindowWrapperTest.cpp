@@ -103,7 +103,7 @@ TEST(ForeignWindowWrapperTest, QtWidgetHandleMakesItThatWidgetsChildFillingIt)
     wrapper->resize(120, 80);
     wrapper->mySetParent(long(container.winId()), nullptr, nullptr, false);
     EXPECT_EQ(wrapper->parentWidget(), &container);
-    EXPECT_EQ(wrapper->hostView(), 0);
+    EXPECT_EQ(wrapper->hostView(), long(container.winId())) << "the view it fills, whose window takes the title";
     EXPECT_EQ(wrapper->geometry(), QRect(0, 0, 300, 200));
     EXPECT_FALSE(wrapper->isWindow());
 

@@ -148,6 +148,29 @@ public:
         return false;
     }
 
+    // The window's name (WM_NAME) as the window manager shows it; empty
+    // for none.
+    QByteArray name(Window window) const
+    {
+        char* text = nullptr;
+        if (XFetchName(m_display, window, &text) == 0 || text == nullptr)
+            return {};
+        const QByteArray name(text);
+        XFree(text);
+        return name;
+    }
+
+    // The place and size of what holds the window below the root: a window
+    // manager's frame, title bar and borders included, or the window itself
+    // where no window manager frames it.
+    QRect frameGeometry(Window window) const
+    {
+        Window top = window;
+        for (Window up = 0; tree(top, &up).has_value() && up != 0 && up != DefaultRootWindow(m_display);)
+            top = up;
+        return geometry(top);
+    }
+
     void askToClose(Window window) const
     {
         XEvent event{};
@@ -173,27 +196,42 @@ private:
         return plain.endsWith(QByteArray(" - ") + title);
     }
 
-    std::vector<Window> find(Window parent, const char* title) const
+    // The titled windows below parent: the root's children and, below a
+    // window manager's frames (which carry no name), the windows they hold.
+    // The window's children, bottom first, and its parent; none when the
+    // window went.
+    std::optional<std::vector<Window>> tree(Window window, Window* parent) const
     {
         Window root = 0;
-        Window up = 0;
         Window* children = nullptr;
         unsigned int count = 0;
-        if (XQueryTree(m_display, parent, &root, &up, &children, &count) == 0)
-            return {};
-        std::vector<Window> found;
-        for (unsigned int i = 0; i < count; ++i) {
-            XWindowAttributes attributes{};
-            XGetWindowAttributes(m_display, children[i], &attributes);
-            char* name = nullptr;
-            if (attributes.map_state == IsViewable && XFetchName(m_display, children[i], &name) != 0 && name != nullptr) {
-                if (titled(QByteArray(name), title))
-                    found.push_back(children[i]);
-                XFree(name);
-            }
-        }
+        if (XQueryTree(m_display, window, &root, parent, &children, &count) == 0)
+            return std::nullopt;
+        std::vector<Window> below(children, children + count);
         if (children != nullptr)
             XFree(children);
+        return below;
+    }
+
+    std::vector<Window> find(Window parent, const char* title, int depth = 0) const
+    {
+        Window up = 0;
+        std::vector<Window> found;
+        for (const Window child : tree(parent, &up).value_or(std::vector<Window>())) {
+            XWindowAttributes attributes{};
+            XGetWindowAttributes(m_display, child, &attributes);
+            if (attributes.map_state != IsViewable)
+                continue;
+            char* name = nullptr;
+            if (XFetchName(m_display, child, &name) != 0 && name != nullptr) {
+                if (titled(QByteArray(name), title))
+                    found.push_back(child);
+                XFree(name);
+            } else if (depth == 0) {
+                const std::vector<Window> framed = find(child, title, depth + 1);
+                found.insert(found.end(), framed.begin(), framed.end());
+            }
+        }
         return found;
     }
 
