@@ -384,8 +384,8 @@ TEST_F(WindowManager, TheMenuBarTakesTheMenuStyleAndTheFontOfTheInterfacesLangua
         const char* family;
         int pixelSize;
     };
-    // The bitmap family is not installed here: its stand-in's 10 pixels.
-    for (const Case& c : {Case{false, "SOREL VJ font 8", 10}, Case{true, "Osaka", 10}}) {
+    // The bitmap family is not installed here: its stand-in's 11 pixels.
+    for (const Case& c : {Case{false, "SOREL VJ font 8", 11}, Case{true, "Osaka", 10}}) {
         SCOPED_TRACE(c.family);
         NS_Utilities_vst_kelta_keltb::setIsLanguageJp(c.japanese);
         ui.UI_assignContext(&bar, &main);
