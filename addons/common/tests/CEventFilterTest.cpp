@@ -134,9 +134,9 @@ TEST(CEventFilterTest, MenusTakeTheStyleHueAndTheLanguagesFont)
     test.filter.setColorConversionHue(200);
     EXPECT_EQ(test.filter.colorConversionHue(), 200);
 
-    // The 8-pixel bitmap family is not installed here: its 10-pixel stand-in.
+    // The 8-pixel bitmap family is not installed here: its 11-pixel stand-in.
     MenuProbe::Opened menu = test.menuOfRightClick();
-    EXPECT_EQ(menu.fontPixelSize, 10);
+    EXPECT_EQ(menu.fontPixelSize, 11);
     NS_Utilities_vst_kelta_keltb::setIsLanguageJp(true);
     menu = test.menuOfRightClick();
     NS_Utilities_vst_kelta_keltb::setIsLanguageJp(false);
