@@ -460,10 +460,8 @@ protected:
             open = true;
         else if (parsed->address[0] == InstrumentSim::kFooterHigh)
             open = false;
-        else if (open)
-            return {.mayLose = false};
         else if (toInstrument)
-            return {.mayRepeat = false};
+            return open ? SimulatedInstrument::LinkFate{.mayLose = false} : SimulatedInstrument::LinkFate{.mayRepeat = false};
         return {};
     }
     void setLossy(bool lossy)
