@@ -51,9 +51,9 @@ uint32_t BulkDumpReceiver::receiveBulkDump(const unsigned char* message, unsigne
     if (address.getHi() == 0x0E) {
         m_arrival.open(block->getBulkBlockType() == BulkBlock_Dummy ? BulkTable::Holder{} : m_table->currentSetBlocks());
     } else if (address.getHi() == 0x0F) {
-        const bool complete = m_arrival.complete();
+        const bool cutShort = m_arrival.cutShort();
         m_arrival.close();
-        if (!complete) {
+        if (cutShort) {
             bdaError(ReceiverLogUnit, __LINE__, "error : set incomplete at its footer [ %02x, %02x, %02x ]\n",
                      address.getHi(), address.getMid(), address.getLo());
             return BDA_ERROR_SET_INCOMPLETE;

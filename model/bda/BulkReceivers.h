@@ -34,9 +34,10 @@ private:
 };
 
 // Hands a checked dump's data to the executer of its block and acknowledges
-// completed sets on ports 4 and 5. A set's footer that comes while a data
-// block of the set has not arrived since its header is refused
-// (BDA_ERROR_SET_INCOMPLETE): the set is neither stored nor acknowledged.
+// completed sets on ports 4 and 5. A set's footer that comes after some of
+// the set's data blocks while another has not arrived since its header is
+// refused (BDA_ERROR_SET_INCOMPLETE): the set is neither stored nor
+// acknowledged.
 class ORV_BDA_EXPORT BulkDumpReceiver : public BulkReceiverBase {
 public:
     BulkDumpReceiver(BulkTable* table, CMA_vst_kelta_keltb::JobTools* tools, BulkDumpBridge* bridge,
