@@ -457,7 +457,9 @@ BENCHMARK(BM_RealBundleEditorOnTheSystemsMidiService)->Iterations(1)->Unit(bench
 // (no view) on the MIDI service a host meets: beside a JACK server of a
 // musician's period (256 frames) each instance has a JACK client of its
 // own. "core_share" is the whole process's (1.0 is one core),
-// "percent_per_instance" each instance's share of a core in percent.
+// "percent_per_instance" each instance's share of a core in percent (the
+// goal is at most 0.1: a client with no port in use is out of the server's
+// cycle).
 void BM_RealBundleIdleCpuOnTheSystemsMidiService(benchmark::State& state)
 {
     bundleHostWorld(BundleMidi::OfTheSystem);

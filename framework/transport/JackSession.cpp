@@ -3,7 +3,6 @@
 #include "framework/transport/JackImplementation.h"
 #include "framework/transport/JackServerSocket.h"
 
-
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -53,7 +52,8 @@ std::atomic<int> lastSessionNumber{0};
 struct JackSession::Core {
     Core(std::string server, std::function<void(bool)> changed)
         : server(JackServerSocket::serverName(server)),
-          asked(std::string(productName) + " " + std::to_string(++lastSessionNumber)), changed(std::move(changed))
+          asked(std::string(productName) + " " + std::to_string(++lastSessionNumber)),
+          changed(std::move(changed))
     {
     }
 
@@ -71,21 +71,26 @@ struct JackSession::Core {
     void tell(const QString& now);
     void callChanged(std::unique_lock<std::mutex>& lock);
     void release(int slot);
+    bool portInUse() const;
+    // Puts the client into the server's cycle or takes it out (under the
+    // lock): false when the server did not take the client back.
+    bool cycle(bool on);
 
     const std::string server;
     const std::string asked;
     const std::function<void(bool portsCameOrWent)> changed;
 
     mutable std::mutex mutex;
-    std::condition_variable wake;                // the keeper: stop, retry, lost
+    std::condition_variable wake;                 // the keeper: stop, retry, lost
     mutable std::condition_variable stateChanged; // online or not; a call of `changed` ended
-    jack_client_t* client = nullptr;             // guarded, as everything below but the atomics
+    jack_client_t* client = nullptr;              // guarded, as everything below but the atomics
     QString name;
     QString problem;
     uint64_t generation = 0;
     bool stop = false;
     bool retry = false;
     bool inChanged = false;
+    bool cycling = false; // the process callback is in the server's cycle
     std::thread::id keeper;
     std::atomic<bool> lost{false};
     std::atomic<bool> portsCameOrWent{false};
@@ -93,7 +98,7 @@ struct JackSession::Core {
 
     std::array<std::atomic<JackCycleUser*>, maxPorts> users{};
     std::array<jack_port_t*, maxPorts> handles{}; // each written before its user is
-    std::atomic<uint64_t> cycles{0}; // odd while a process call runs
+    std::atomic<uint64_t> cycles{0};              // odd while a process call runs
 };
 
 namespace {
@@ -181,10 +186,37 @@ void JackSession::Core::release(int slot)
             std::this_thread::yield();
 }
 
+bool JackSession::Core::portInUse() const
+{
+    return std::any_of(users.begin(), users.end(),
+                       [](const std::atomic<JackCycleUser*>& user) { return user.load(); });
+}
+
+// A client without a process callback is active (it makes and connects
+// ports and hears of the server's ports) but the server wakes it for no
+// cycle: an idle session costs nothing a cycle. The callback can only be
+// set while the client is inactive, and a port of the client is
+// disconnected when it is deactivated, so this runs only while no port is in
+// use. Port notifications in between may be missed: the owner is told
+// that ports came or went.
+bool JackSession::Core::cycle(bool on)
+{
+    jack_deactivate(client);
+    jack_set_process_callback(client, on ? &Core::process : nullptr, this);
+    const bool active = jack_activate(client) == 0;
+    cycling = on && active;
+    portsCameOrWent = true;
+    if (!active)
+        lost = true;
+    wake.notify_all();
+    return active;
+}
+
 jack_client_t* JackSession::Core::takeClient()
 {
     jack_client_t* const taken = client;
     client = nullptr;
+    cycling = false;
     name.clear();
     ++generation;
     for (std::atomic<JackCycleUser*>& slot : users)
@@ -238,12 +270,12 @@ void JackSession::Core::open()
                  .arg(unsigned(status), 0, 16));
         return;
     }
-    jack_set_process_callback(opened, &Core::process, this);
     jack_on_info_shutdown(opened, &Core::shutdown, this);
     jack_set_port_registration_callback(opened, &Core::portRegistered, this);
     if (jack_activate(opened) != 0) {
         closeClient(opened);
-        tell(QStringLiteral("the JACK server \"%1\" did not start the editor's client").arg(QString::fromStdString(server)));
+        tell(QStringLiteral("the JACK server \"%1\" did not start the editor's client")
+                 .arg(QString::fromStdString(server)));
         return;
     }
     {
@@ -278,8 +310,8 @@ void JackSession::Core::keep()
             lost = true;
         if (lost.exchange(false) && client) {
             jack_client_t* const dead = takeClient();
-            const QByteArray line =
-                noteProblem(QStringLiteral("the JACK server \"%1\" went away").arg(QString::fromStdString(server)));
+            const QByteArray line = noteProblem(
+                QStringLiteral("the JACK server \"%1\" went away").arg(QString::fromStdString(server)));
             lock.unlock();
             say(line);
             closeClient(dead);
@@ -294,6 +326,8 @@ void JackSession::Core::keep()
             open();
             lock.lock();
         }
+        if (client && cycling && !portInUse())
+            cycle(false);
         if (!stop)
             callChanged(lock);
         if (!stop)
@@ -408,6 +442,8 @@ std::unique_ptr<JackSession::Port> JackSession::addPort(const std::string& short
         ++slot;
     if (slot == maxPorts)
         return nullptr;
+    if (!m_core->cycling && !m_core->cycle(true))
+        return nullptr;
     // What JACK allows a port's own name: its full name less the client's and the colon.
     const size_t longest = size_t(jack_port_name_size()) - size_t(jack_client_name_size()) - 1;
     jack_port_t* port = nullptr;
@@ -452,7 +488,8 @@ bool JackSession::Port::connect(const std::string& other) const
         return false;
     const char* const own = jack_port_name(m_port);
     const bool output = (m_flags & JackPortIsOutput) != 0;
-    const int connected = jack_connect(m_core->client, output ? own : other.c_str(), output ? other.c_str() : own);
+    const int connected =
+        jack_connect(m_core->client, output ? own : other.c_str(), output ? other.c_str() : own);
     return connected == 0 || connected == EEXIST;
 }
 

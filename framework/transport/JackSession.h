@@ -51,6 +51,11 @@ protected:
 //   removal waits at most for the process call under way). A port made
 //   before the server went away stays a dead port of no client: it is
 //   processed no more, and removing it asks nothing of JACK.
+// - The client is in the server's cycle only while a port is in use, so an
+//   idle session costs no wake-up a cycle: the first port of an idle
+//   session waits until the server took the client into its cycle (about
+//   two cycles), and the keeper takes it out again within `lookInterval`
+//   after the last port went.
 // - Destruction returns at once: the keeper thread closes the client and
 //   ends on its own; a process-wide list of ending keepers joins each, so
 //   that every client is closed before the process (or the library) ends.
@@ -112,7 +117,8 @@ public:
 
     private:
         friend class JackSession;
-        Port(std::shared_ptr<Core> core, int slot, jack_port_t* port, unsigned long flags, uint64_t generation);
+        Port(std::shared_ptr<Core> core, int slot, jack_port_t* port, unsigned long flags,
+             uint64_t generation);
         std::shared_ptr<Core> m_core;
         int m_slot;
         jack_port_t* m_port;

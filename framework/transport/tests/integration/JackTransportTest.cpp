@@ -115,6 +115,27 @@ TEST_F(JackTransportTest, TwoTransportsExchangeSysExOfAnyLengthAndChannelMessage
     EXPECT_EQ(oneReader.channelMessages(), std::vector<QByteArray>{bytes({0xB0, 0x07, 0x64})});
 }
 
+// The client leaves the server's cycle while no connection is open and
+// comes back with the first: connections opened again after a pause (and
+// at once) carry messages both ways.
+TEST_F(JackTransportTest, ConnectionsOpenedAgainAfterAllClosedCarryMessages)
+{
+    const QByteArray note = bytes({0x90, 0x3C, 0x40});
+    for (const auto pause :
+         {3 * JackSession::lookInterval, std::chrono::milliseconds(0), std::chrono::milliseconds(0)}) {
+        SCOPED_TRACE(pause.count());
+        ASSERT_NE(openOutput(one, "there in"), 0u) << one->lastError().toStdString();
+        ASSERT_NE(openInput(two, "there out"), 0u) << two->lastError().toStdString();
+        const size_t before = twoReader.channelMessages().size();
+        ASSERT_TRUE(send(one, note)) << one->lastError().toStdString();
+        ASSERT_TRUE(twoReader.waitFor(before + 1));
+        EXPECT_EQ(twoReader.channelMessages().back(), note);
+        one->closeOutput();
+        two->closeInput();
+        std::this_thread::sleep_for(pause); // the keeper takes the idle client out at its next look
+    }
+}
+
 TEST_F(JackTransportTest, CablesThatGoAndComeBackAreFoundAgainByName)
 {
     ASSERT_NE(openOutput(one, "there in"), 0u);
