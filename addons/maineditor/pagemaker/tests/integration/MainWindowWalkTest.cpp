@@ -55,6 +55,18 @@ protected:
         stack.set(EditorState::element, EditorState::kMode, 0, mode);
         settleWindow();
     }
+    // The first part's filter page, chosen in the part tree in song mode.
+    void openFilterPage()
+    {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.services.shell.get()));
+        setMode(SongMode);
+        window.selectMultiPart(0, true);
+        window.editMode();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isSlideRunning(); }, 5000));
+        click(partTree().selectElement1);
+        click(partTree().selectElementFilter);
+        click(partTree().selectElementFilterTypeFEG);
+    }
     TreePart& partTree() const { return *qobject_cast<TreeAndInfo*>(window.treeAndInfo())->treePart(); }
     TreeMultiCommon& multiTree() const
     {
@@ -142,14 +154,7 @@ TEST_F(MainWindowWalk, EveryPageOfThePartTreeInBothModes)
 // picture shows to another control.
 TEST_F(MainWindowWalk, TabMovesAVisibleFocusThroughThePage)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.services.shell.get()));
-    setMode(SongMode);
-    window.selectMultiPart(0, true);
-    window.editMode();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isSlideRunning(); }, 5000));
-    click(partTree().selectElement1);
-    click(partTree().selectElementFilter);
-    click(partTree().selectElementFilterTypeFEG);
+    openFilterPage();
     CEditor* page = window.currentEditPage();
     ASSERT_NE(page, nullptr);
     panels.services.shell->activateWindow();
@@ -186,14 +191,7 @@ TEST_F(MainWindowWalk, TabMovesAVisibleFocusThroughThePage)
 // another page, an arrow opens the page of the button it moves to.
 TEST_F(MainWindowWalk, TabPassesThePartTreeAndAnArrowOpensAnotherPage)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.services.shell.get()));
-    setMode(SongMode);
-    window.selectMultiPart(0, true);
-    window.editMode();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isSlideRunning(); }, 5000));
-    click(partTree().selectElement1);
-    click(partTree().selectElementFilter);
-    click(partTree().selectElementFilterTypeFEG);
+    openFilterPage();
     CEditor* const page = window.currentEditPage();
     ASSERT_NE(page, nullptr);
     panels.services.shell->activateWindow();
