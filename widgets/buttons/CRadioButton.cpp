@@ -5,6 +5,7 @@
 #include "framework/utilities/PixmapHelpers.h"
 #include "widgets/binding/FilmStrip.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -29,7 +30,7 @@ CRadioButton_vst_kelta_keltb::CRadioButton_vst_kelta_keltb(QWidget* parent, cons
 {
     setObjectName(QString::fromLatin1(name));
     connect(this, &QAbstractButton::toggled, this, &CRadioButton_vst_kelta_keltb::valueChange);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setNumDefaultKind(0);
 }
 
@@ -224,6 +225,17 @@ void CRadioButton_vst_kelta_keltb::clickDelayDone()
     m_clickTimer = nullptr;
 }
 
+QList<QAbstractButton*> CRadioButton_vst_kelta_keltb::selector() const
+{
+    QList<QAbstractButton*> buttons;
+    if (!autoExclusive() || group() != nullptr || parentWidget() == nullptr)
+        return buttons;
+    for (QAbstractButton* button : parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        if (button->autoExclusive() && button->group() == nullptr)
+            buttons << button;
+    return buttons.size() > 1 ? buttons : QList<QAbstractButton*>{};
+}
+
 void CRadioButton_vst_kelta_keltb::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Space) {
@@ -231,6 +243,30 @@ void CRadioButton_vst_kelta_keltb::keyPressEvent(QKeyEvent* event)
         return;
     }
     QRadioButton::keyPressEvent(event);
+    // An arrow that moved the focus along the selector chooses the button
+    // it moved to, also when the focus had left the chosen one.
+    const bool arrow = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right ||
+                       event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    auto* reached = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    if (arrow && reached != nullptr && reached != this && !reached->isChecked() && selector().contains(reached))
+        reached->click();
+}
+
+bool CRadioButton_vst_kelta_keltb::focusNextPrevChild(bool next)
+{
+    // Tab leaves the selector: its other buttons stand out of the Tab chain
+    // while the focus moves on.
+    QList<QAbstractButton*> others = selector();
+    others.removeOne(this);
+    QList<Qt::FocusPolicy> policies;
+    for (QAbstractButton* button : others) {
+        policies << button->focusPolicy();
+        button->setFocusPolicy(Qt::ClickFocus);
+    }
+    const bool moved = DoubleBuffered<QRadioButton>::focusNextPrevChild(next);
+    for (qsizetype i = 0; i < others.size(); ++i)
+        others[i]->setFocusPolicy(policies[i]);
+    return moved;
 }
 
 void CRadioButton_vst_kelta_keltb::keyReleaseEvent(QKeyEvent* event)
@@ -244,6 +280,13 @@ void CRadioButton_vst_kelta_keltb::keyReleaseEvent(QKeyEvent* event)
 
 void CRadioButton_vst_kelta_keltb::focusInEvent(QFocusEvent* event)
 {
+    // Tab comes into a selector at its chosen button.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        for (QAbstractButton* button : selector())
+            if (button != this && button->isChecked() && !isChecked() && button->focusPolicy() & Qt::TabFocus) {
+                button->setFocus(event->reason());
+                return;
+            }
     if (event->reason() != Qt::MouseFocusReason && !isChecked())
         handleStateChanged();
     QWidget::focusInEvent(event);

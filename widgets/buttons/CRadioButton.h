@@ -19,7 +19,9 @@ class QTimer;
 // draws its off, on and pressed pictures, or rows of a film strip placed by
 // the alignment inside the drawing rectangle (the whole widget when that is
 // empty). The off picture fixes the button's size. The space key never
-// chooses a radio button. GUI thread only; process() may be called on any
+// chooses a radio button. By keys the buttons of one selector are one stop
+// of Tab, taken at the chosen button and choosing nothing; the arrows move
+// along the selector and choose. GUI thread only; process() may be called on any
 // thread.
 #ifdef Q_MOC_RUN
 class CRadioButton : public QRadioButton,
@@ -161,6 +163,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
@@ -173,6 +176,9 @@ private:
     // The strip row the state shows; -1 for none.
     int stripRow() const;
     void drawStripRow(QPainter& painter, int row) const;
+    // The buttons choosing exclusively with this one: the auto-exclusive
+    // buttons of its parent, this one among them; none when it stands alone.
+    QList<QAbstractButton*> selector() const;
 
     QPixmap m_offState;
     QPixmap m_trackingState;

@@ -91,11 +91,20 @@ constexpr auto DrumPanelWithInsertionLabels =
     joined(withoutLabels(DrumPanelLabels, {"Type", "Preset", "Type", "Preset"}), std::to_array(DrumPanelInsertionLabels),
            std::to_array(DrumPanelInsertionListLabels));
 
-// The labels of srdn_bak_efc_out_par_com.png
-constexpr PictureLabel BakEfcOutParComLabels[] = {
-    {LabelStyle::Caption, {2, 39, 51, 10}, "Element Sw"},
-    {LabelStyle::Caption, {2, 191, 64, 10}, "Ins Effect Sw"},
+// The heads of the output columns A, B and Thru beside the element
+// switches, over the top row's buttons (EffectElementOutViews.cpp), with
+// the switches' caption over them.
+constexpr PictureLabel ElementOutHeadLabels[] = {
+    {LabelStyle::Caption, {2, 28, 51, 10}, "Element Sw"},
+    {LabelStyle::Caption, {29, 40, 11, 10}, "A"},
+    {LabelStyle::Caption, {41, 40, 10, 10}, "B"},
+    {LabelStyle::Caption, {51, 40, 20, 10}, "Thru"},
 };
+
+// The labels of srdn_bak_efc_out_par_com.png
+constexpr auto BakEfcOutParComLabels = joined(
+    std::to_array(ElementOutHeadLabels),
+    std::to_array<PictureLabel>({{LabelStyle::Caption, {2, 191, 64, 10}, "Ins Effect Sw"}}));
 
 // The labels of srdn_bak_insoff_efc_par_com.png
 constexpr PictureLabel BakInsoffEfcParComLabels[] = {
@@ -227,7 +236,7 @@ constexpr std::array rows{
     PictureRow{":/img/editor/srdn_bak_sys_efct_mul_ins.png", {285, 195}, 1, 1, K::Background, Panel, "",
                DrumPanelWithInsertionLabels},
     PictureRow{":/img/editor/srdn_bak_efc_out_par_com.png", {71, 221}, 1, 1, K::Background, Panel, "", BakEfcOutParComLabels},
-    PictureRow{":/img/editor/srdn_bak_efc_out_drum.png", {71, 221}, 1, 1, K::Background, Panel},
+    PictureRow{":/img/editor/srdn_bak_efc_out_drum.png", {71, 221}, 1, 1, K::Background, Panel, "", ElementOutHeadLabels},
     PictureRow{":/img/editor/srdn_bak_vcd_detail_par_com.png", {503, 194}, 1, 1, K::Background, 0xff2a2418},
     PictureRow{":/img/editor/srdn_bak_ad_fenlink_output.png", {75, 221}, 1, 1, K::Background, Panel, "", BakAdFenlinkOutputLabels},
     PictureRow{":/img/editor/srdn_bak_ins_efc_ad_fenlink_com.png", {139, 195}, 1, 1, K::Background, Panel, "", BakInsEfcAdFenlinkComLabels},

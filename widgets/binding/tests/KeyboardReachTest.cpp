@@ -3,6 +3,7 @@
 // focused one shows a ring along its edge, the arrows and Page Up and Down
 // change a value control's value, and Return and Space press a button.
 #include "widgets/buttons/COnOffButton.h"
+#include "widgets/buttons/CRadioButton.h"
 #include "widgets/dials/CPopupDial.h"
 #include "widgets/fields/CSpinButton.h"
 #include "widgets/fields/CTextSlider.h"
@@ -18,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -128,4 +131,59 @@ TEST(KeyboardReach, ReturnAndSpacePressTheFocusedSwitch)
         EXPECT_NE(button->isChecked(), was) << QTest::toString(key);
     }
     EXPECT_EQ(clicks.count(), 3);
+}
+
+// A row of radio buttons (a tree's page buttons, a wave selector) is one
+// stop of Tab between a switch before it and one after it: Tab reaches the
+// row without choosing in it, the arrows move along it and choose, and Tab
+// and Shift+Tab pass on to the controls beside the row.
+TEST(KeyboardReach, TabPassesARowOfRadioButtonsAlongWhichTheArrowsChoose)
+{
+    QWidget window;
+    window.resize(200, 40);
+    window.setStyleSheet(QStringLiteral("background: #202020"));
+    auto* before = new COnOffButton_vst_kelta_keltb(&window, "before");
+    auto* row = new QWidget(&window);
+    std::array<CRadioButton_vst_kelta_keltb*, 3> radios{};
+    for (std::size_t i = 0; i < radios.size(); ++i) {
+        radios[i] = new CRadioButton_vst_kelta_keltb(row, "radio");
+        radios[i]->setGeometry(int(i) * 30, 0, 26, 30);
+    }
+    auto* after = new COnOffButton_vst_kelta_keltb(&window, "after");
+    before->setGeometry(4, 4, 30, 30);
+    row->setGeometry(40, 4, 90, 30);
+    after->setGeometry(140, 4, 30, 30);
+    radios[1]->setChecked(true);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    before->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return before->hasFocus(); }));
+    auto indexOf = [&](auto holds) {
+        for (std::size_t i = 0; i < radios.size(); ++i)
+            if (holds(*radios[i]))
+                return int(i);
+        return -1;
+    };
+    auto focusedRadio = [&] { return indexOf([](const QWidget& radio) { return radio.hasFocus(); }); };
+    auto checkedRadio = [&] { return indexOf([](const CRadioButton_vst_kelta_keltb& radio) { return radio.isChecked(); }); };
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_NE(focusedRadio(), -1) << "Tab reaches the row";
+    EXPECT_TRUE(showsRing(*radios[std::size_t(focusedRadio())]));
+    EXPECT_EQ(checkedRadio(), 1) << "reaching the row chooses nothing";
+
+    for (const auto& [key, chosen] : {std::pair{Qt::Key_Right, 2}, std::pair{Qt::Key_Left, 1}, std::pair{Qt::Key_Left, 0}}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(focusedRadio(), chosen) << QTest::toString(key);
+        EXPECT_EQ(checkedRadio(), chosen) << QTest::toString(key);
+    }
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus()) << "Tab passes the rest of the row";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_NE(focusedRadio(), -1) << "Shift+Tab comes back to the row";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(before->hasFocus()) << "Shift+Tab passes the rest of the row";
+    EXPECT_EQ(checkedRadio(), 0) << "passing through the row chooses nothing";
 }

@@ -55,6 +55,18 @@ protected:
         stack.set(EditorState::element, EditorState::kMode, 0, mode);
         settleWindow();
     }
+    // The first part's filter page, chosen in the part tree in song mode.
+    void openFilterPage()
+    {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.services.shell.get()));
+        setMode(SongMode);
+        window.selectMultiPart(0, true);
+        window.editMode();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isSlideRunning(); }, 5000));
+        click(partTree().selectElement1);
+        click(partTree().selectElementFilter);
+        click(partTree().selectElementFilterTypeFEG);
+    }
     TreePart& partTree() const { return *qobject_cast<TreeAndInfo*>(window.treeAndInfo())->treePart(); }
     TreeMultiCommon& multiTree() const
     {
@@ -142,14 +154,7 @@ TEST_F(MainWindowWalk, EveryPageOfThePartTreeInBothModes)
 // picture shows to another control.
 TEST_F(MainWindowWalk, TabMovesAVisibleFocusThroughThePage)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.services.shell.get()));
-    setMode(SongMode);
-    window.selectMultiPart(0, true);
-    window.editMode();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isSlideRunning(); }, 5000));
-    click(partTree().selectElement1);
-    click(partTree().selectElementFilter);
-    click(partTree().selectElementFilterTypeFEG);
+    openFilterPage();
     CEditor* page = window.currentEditPage();
     ASSERT_NE(page, nullptr);
     panels.services.shell->activateWindow();
@@ -179,6 +184,33 @@ TEST_F(MainWindowWalk, TabMovesAVisibleFocusThroughThePage)
         before = after;
     }
     EXPECT_EQ(reached.size(), 3);
+    panels.services.shell->hide();
+}
+
+// The part tree's page buttons by keys: Tab passes them without opening
+// another page, an arrow opens the page of the button it moves to.
+TEST_F(MainWindowWalk, TabPassesThePartTreeAndAnArrowOpensAnotherPage)
+{
+    openFilterPage();
+    CEditor* const page = window.currentEditPage();
+    ASSERT_NE(page, nullptr);
+    panels.services.shell->activateWindow();
+    CRadioButton_vst_kelta_keltb* chosen = partTree().selectElementFilterTypeFEG;
+    chosen->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chosen->hasFocus(); }));
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backtab, Qt::Key_Tab}) {
+        QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        settleWindow();
+        EXPECT_EQ(window.currentEditPage(), page) << QTest::toString(key) << " opened another page";
+    }
+    chosen->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chosen->hasFocus(); }));
+    QTest::keyClick(chosen, Qt::Key_Down);
+    settleWindow();
+    QWidget* reached = QApplication::focusWidget();
+    ASSERT_NE(reached, chosen) << "the arrow moves along the tree";
+    EXPECT_TRUE(qobject_cast<CRadioButton_vst_kelta_keltb*>(reached)->isChecked());
+    EXPECT_NE(window.currentEditPage(), page) << "the arrow opens the page of the button it reached";
     panels.services.shell->hide();
 }
 
