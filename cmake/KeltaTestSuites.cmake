@@ -6,7 +6,10 @@
 # to stop a case first. A suite whose cases are all skipped is skipped.
 #
 # Variables: PROGRAM, EXECUTABLE, LAUNCHER (may be empty), WORKING_DIRECTORY,
-# RUNNER, CASE_TIMEOUT, PROPERTIES (name, value, ...), CTEST_FILE.
+# RUNNER, CASE_TIMEOUT, PROPERTIES (name, value, ...), CTEST_FILE,
+# LIBJACK_SUITES (the suites that open a real JACK client, separated by
+# commas) and LIBJACK_ENVIRONMENT (a variable's setting added to their
+# environment; may be empty).
 execute_process(
   COMMAND ${LAUNCHER} "${EXECUTABLE}" --gtest_list_tests
   WORKING_DIRECTORY "${WORKING_DIRECTORY}"
@@ -35,6 +38,7 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 
+string(REPLACE "," ";" libjack_suites "${LIBJACK_SUITES}")
 set(script)
 foreach(suite IN LISTS suites)
   set(name "${PROGRAM}.${suite}")
@@ -51,6 +55,10 @@ foreach(suite IN LISTS suites)
     string(APPEND values " [==[${value}]==]")
   endforeach()
   string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES${values})\n")
+  list(FIND libjack_suites "${suite}" libjack)
+  if(LIBJACK_ENVIRONMENT AND libjack GREATER -1)
+    string(APPEND script "set_property(TEST [==[${name}]==] APPEND PROPERTY ENVIRONMENT [==[${LIBJACK_ENVIRONMENT}]==])\n")
+  endif()
 endforeach()
 if(NOT suites)
   message(FATAL_ERROR "${EXECUTABLE} lists no cases:\n${listing}")
