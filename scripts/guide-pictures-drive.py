@@ -27,7 +27,7 @@ import time
 from Xlib import X, display
 from Xlib.ext import xtest
 
-from xscreen import grab_rows, press_keys, wait_until, write_png
+from xscreen import grab_rows, names_editor, press_keys, wait_until, write_png
 
 TITLE = "KELTA/KELTB Editor"
 GUIDE_TITLE = TITLE + ": user's guide"
@@ -38,7 +38,7 @@ WIDTH, HEIGHT = 1014, 679
 LAMP = (185, 36)
 LAMP_READY = 0x28AB50
 # The mixer's selected part row, and the row of a part (1 to 16).
-SELECTED_ROW = 0x753737
+SELECTED_ROW = 0x4E2222
 SELECTED_VOICE_ROW = 0x374B75
 # The part tree's current entry.
 TREE_CURRENT = 0x8E3C3C
@@ -147,13 +147,13 @@ SCREENS = [
     ("", [CLOSE_DIALOG], [NO_DIALOG], WHOLE),
     ("import.png", [("key", "ctrl+i")], [DIALOG, (308, 107, LIBRARY_CHECKED)], WHOLE),
     ("", [CLOSE_LIBRARY_DIALOG], [NO_DIALOG], WHOLE),
-    ("store-voice.png", [("click", 45, 8), ("click", 85, 186)], STORE, WHOLE),
+    ("store-voice.png", [("click", 45, 8), ("click", 85, 203)], STORE, WHOLE),
     ("", [CLOSE_LIBRARY_DIALOG], [NO_DIALOG], WHOLE),
-    ("about.png", [("click", 109, 8), ("click", 130, 44)], [ABOUT, (500, 341, 0xFF6054)], WHOLE),
+    ("about.png", [("click", 128, 8), ("click", 150, 49)], [ABOUT, (500, 341, 0xFF6054)], WHOLE),
     ("", [CLOSE_DIALOG], [NO_DIALOG], WHOLE),
-    ("setup.png", [("click", 16, 8), ("click", 45, 126)], [DIALOG, (346, 476, 0xD33535)], WHOLE),
+    ("setup.png", [("click", 16, 8), ("click", 45, 137)], [DIALOG, (346, 476, 0xD33535)], WHOLE),
     ("", [CLOSE_DIALOG], [NO_DIALOG], WHOLE),
-    ("hardware-utility.png", [("click", 16, 8), ("click", 65, 146)],
+    ("hardware-utility.png", [("click", 16, 8), ("click", 65, 158)],
      [DIALOG, (515, 313, 0x454549), (346, 476, 0xD33535, False)], WHOLE),
     # The voice mode: the change waits in the synchronisation dialog for
     # Start; the synchronisation is kept under way, then the voice mixer.
@@ -268,7 +268,7 @@ class Editor:
     def find_window(self, title=TITLE):
         for window in self.root.query_tree().children:
             try:
-                if window.get_attributes().map_state == X.IsViewable and window.get_wm_name() == title:
+                if window.get_attributes().map_state == X.IsViewable and names_editor(window.get_wm_name(), title):
                     return window
             except Exception:
                 pass
@@ -350,8 +350,8 @@ def walk(build, pictures, short):
         if not short:
             # The guide in the editor's own window, from the Help menu; a
             # window of its own, over the main one (kept last).
-            editor.act(("click", 109, 8))
-            editor.act(("click", 135, 27))
+            editor.act(("click", 128, 8))
+            editor.act(("click", 150, 28))
             guide = editor.wait_for("the guide's window", REACTS_S, lambda: editor.find_window(GUIDE_TITLE))
             seen = editor.wait_for("the guide drawn in its window", REACTS_S,
                                    lambda: editor.steady([GUIDE_HEADING], window=guide))

@@ -25,7 +25,7 @@ import time
 
 from Xlib import X, display
 
-from xscreen import grab_rows, wait_until, write_png
+from xscreen import grab_rows, names_editor, wait_until, write_png
 
 EDITOR_SIZE = (1014, 679)
 TITLE = "KELTA/KELTB Editor"
@@ -53,7 +53,7 @@ def expected_size(scale):
 def window_titled(root, title):
     for child in root.query_tree().children:
         try:
-            if child.get_wm_name() == title and child.get_attributes().map_state == X.IsViewable:
+            if names_editor(child.get_wm_name(), title) and child.get_attributes().map_state == X.IsViewable:
                 return child
         except Exception:
             continue

@@ -56,3 +56,13 @@ def wait_until(found, bound, still_running, poll):
         if time.monotonic() > end:
             return None
         time.sleep(poll)
+
+
+def names_editor(name, title):
+    """Whether a window's name is the editor's title, alone or after a
+    document's name and its unsaved mark ("*song.V4E - <title>"), the blank
+    at its end left out."""
+    if not isinstance(name, str):
+        return False
+    plain = name.strip()
+    return plain in (title, "*" + title) or plain.endswith(" - " + title)

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QFocusEvent>
 #include <QPixmap>
 #include <QWidget>
 
@@ -25,7 +26,7 @@ WIDGETS_EXPORT void drawFocusRing(QPainter& painter, const QWidget& widget);
 // buffer only when marked stale (updateErasePixmap() or
 // setDoubleBufferUpdate(true)), recoloured by the hue, and a paint event
 // copies the buffer to the screen (and the focus ring over it while the
-// widget has the keyboard focus) before QWidget's own handling calls
+// widget has a keyboard focus not given by a click) before QWidget's own handling calls
 // paintEvent() (empty here; a class whose Qt base draws something of its
 // own on top, such as a frame's border, calls the base's paintEvent). The
 // polish event marks the buffer stale and calls polish() instead of the Qt
@@ -77,7 +78,7 @@ protected:
         case QEvent::Paint: {
             flushErasePixmap(true);
             // A popup window (an open list) has its own marks.
-            const bool ringed = this->hasFocus() && !this->isWindow();
+            const bool ringed = this->hasFocus() && m_focusShown && !this->isWindow();
             if (!doubleBufferPixmap().isNull() || ringed) {
                 QPainter painter(this);
                 painter.drawPixmap(0, 0, doubleBufferPixmap());
@@ -86,6 +87,21 @@ protected:
             }
             return QWidget::event(event);
         }
+        // The ring marks a focus the keys gave or will use: not one a click
+        // gave, until a key is pressed there; a popup's or another window's
+        // return of the focus leaves the mark as it was.
+        case QEvent::FocusIn: {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                m_focusShown = reason != Qt::MouseFocusReason;
+            return QtBase::event(event);
+        }
+        case QEvent::KeyPress:
+            if (!m_focusShown && this->hasFocus()) {
+                m_focusShown = true;
+                this->update();
+            }
+            return QtBase::event(event);
         case QEvent::Show:
             flushErasePixmap(true);
             return QtBase::event(event);
@@ -111,6 +127,7 @@ private:
     QPixmap m_doubleBuffer;
     bool m_stale = false;
     int m_hue = 0;
+    bool m_focusShown = true;
 };
 
 } // namespace Widgets_vst_kelta_keltb

@@ -92,6 +92,25 @@ TEST(KeyboardReach, TabAndShiftTabMoveAVisibleFocusBetweenControlsOfEveryKind)
     }
 }
 
+// A click gives the focus without the ring, which a key pressed there then
+// shows; Tab gives it with the ring.
+TEST(KeyboardReach, AClickFocusesWithoutTheRingUntilAKeyIsPressed)
+{
+    for (const ControlKind& kind : kinds) {
+        SCOPED_TRACE(kind.kind);
+        TwoControls two(kind);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return two.first->hasFocus(); }));
+        two.second->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(two.second->hasFocus());
+        EXPECT_FALSE(showsRing(*two.second)) << "given by a click";
+        QTest::keyClick(two.second, Qt::Key_Shift);
+        EXPECT_TRUE(showsRing(*two.second)) << "a key pressed there";
+        QTest::keyClick(two.second, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(two.first->hasFocus());
+        EXPECT_TRUE(showsRing(*two.first)) << "given by the keys";
+    }
+}
+
 TEST(KeyboardReach, ArrowsAndPageKeysChangeTheFocusedValue)
 {
     const struct {

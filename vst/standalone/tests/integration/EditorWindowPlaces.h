@@ -30,8 +30,8 @@ inline QPoint mixerRow(int part, int x)
 }
 inline constexpr int kMixerLeft = 300;  // in the mixer in every mode
 inline constexpr int kMixerRight = 700; // in the mixer only while nothing else takes the window's right side
-inline constexpr QRgb kSelectedRow = 0x753737;
-inline constexpr QRgb kSelectedVoiceRow = 0x374b75; // the voice mode's mixer
+inline constexpr QRgb kSelectedRow = 0x4e2222;
+inline constexpr QRgb kSelectedVoiceRow = 0x222f49; // the voice mode's mixer
 
 // Part 1's filter cutoff knob of the keyboard panel, and its volume fader's
 // handle at 100 in the mixer (lower values lie left of it).
@@ -40,9 +40,9 @@ inline constexpr QPoint kPart1Volume{590, 130};
 
 // The menu bar's titles and the items of their menus.
 inline constexpr QPoint kFileMenu{16, 8};
-inline constexpr QPoint kFileSetup{50, 121};
-inline constexpr QPoint kHelpMenu{109, 8};
-inline constexpr QPoint kHelpAbout{130, 44};
+inline constexpr QPoint kFileSetup{50, 137};
+inline constexpr QPoint kHelpMenu{128, 8};
+inline constexpr QPoint kHelpAbout{150, 49};
 
 // A colour as seen: within a few steps of the expected one each way.
 inline bool runEditorLooksLike(QRgb seen, QRgb expected)
