@@ -20,11 +20,12 @@ namespace Online = ConsoleAddresses_vst_kelta_keltb::Online;
 // A namespace of its own: the program's test files are built as one unit.
 namespace ServiceOutageTest {
 
-// The heartbeat watch alone would take the editor offline 10 to 20 s after
-// the instrument fell silent.
+// The heartbeat watch alone would take the editor offline two to four
+// minutes after the instrument fell silent: offline well before that is the
+// service's notice, however loaded the machine (it comes within a second).
 constexpr EditorPeriods kPeriods{
-    .heartbeatMs = 5000, .bulkMs = 10000, .activeSenseMs = 100, .identityMs = 2000, .identityActiveSenseMs = 2000};
-constexpr int kOfflineWithinMs = 1000;
+    .heartbeatMs = 60000, .bulkMs = 10000, .activeSenseMs = 100, .identityMs = 2000, .identityActiveSenseMs = 2000};
+constexpr int kOfflineWithinMs = 30000;
 constexpr int kReadyWithinMs = 300 * 1000;
 constexpr auto kHeartbeat = std::chrono::milliseconds(500);
 

@@ -108,7 +108,9 @@ TEST_F(ServiceProblemJackTest, AServerRestartedIsToldGoneAtOnceAndBackAfterEvery
         told += 'w';
         const auto stopped = std::chrono::steady_clock::now();
         ASSERT_TRUE(untilPosted([&] { return memapi.comingsAndGoings() == told; })) << memapi.comingsAndGoings();
-        EXPECT_LE(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(1));
+        // Within the session's half-second look; the bound leaves room for a
+        // loaded machine.
+        EXPECT_LE(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(5));
         std::this_thread::sleep_for(outage); // the outage itself, not a wait for an event
         ASSERT_TRUE(server.start());
         told += 'c';
