@@ -24,7 +24,6 @@ OwnContextDispatcher::~OwnContextDispatcher()
     // defaults; at the thread's end GLib may have dropped them already.
     if (m_context != nullptr && g_main_context_get_thread_default() != m_context)
         g_main_context_push_thread_default(m_context);
-    static_cast<void>(m_calls.load(std::memory_order_acquire));
     delete m_platform.exchange(nullptr);
     if (m_context != nullptr)
         g_main_context_unref(m_context);
@@ -155,14 +154,12 @@ void OwnContextDispatcher::wakeUp()
 {
     if (QAbstractEventDispatcher* const to = platform())
         to->wakeUp();
-    handCallOver();
 }
 
 void OwnContextDispatcher::interrupt()
 {
     if (QAbstractEventDispatcher* const to = platform())
         to->interrupt();
-    handCallOver();
 }
 
 } // namespace VstServer_vst_kelta_keltb

@@ -50,15 +50,9 @@ private:
         QObject* object;
     };
     QAbstractEventDispatcher* platform() const { return m_platform.load(std::memory_order_acquire); }
-    // After wakeUp() or interrupt() used the platform's dispatcher: that use
-    // is handed to the destructor. The threads that call them (Qt's X event
-    // reader among them) end before this dispatcher goes, joined by Qt under
-    // a lock of its own, which the thread checker does not see.
-    void handCallOver() { m_calls.fetch_add(1, std::memory_order_release); }
 
     // Owned; written once, on the GUI thread.
     std::atomic<QAbstractEventDispatcher*> m_platform{nullptr};
-    std::atomic<unsigned> m_calls{0};
     // The GLib context of the platform's dispatcher (one reference), this
     // thread's default; null for a dispatcher without GLib.
     GMainContext* m_context = nullptr;

@@ -1,3 +1,4 @@
+#include "framework/transport/tests/LibjackAndTheThreadChecker.h"
 #include "framework/transport/JackMidiDriver.h"
 #include "framework/transport/JackServerSocket.h"
 #include "framework/transport/JackSession.h"
@@ -31,6 +32,9 @@ namespace {
 
 TEST(MidiDriversTest, ServiceIsChosenAtRunTime)
 {
+    if (JackServerSocket::listening()) {
+        SKIP_WHERE_LIBJACK_MEETS_THE_THREAD_CHECKER();
+    }
     qputenv("KELTA_MIDI_SERVICE", "alsa");
     EXPECT_EQ(MidiDrivers::current()->name(), QStringLiteral("ALSA"));
     qputenv("KELTA_MIDI_SERVICE", "JACK");

@@ -1,3 +1,4 @@
+#include "framework/transport/tests/LibjackAndTheThreadChecker.h"
 #include "../TransportTestSupport.h"
 #include "JackCables.h"
 #include "JackTestSupport.h"
@@ -26,6 +27,7 @@ protected:
     {
         // A skipped case captured nothing, and its teardown reads nothing.
         captured = true;
+        SKIP_WHERE_LIBJACK_MEETS_THE_THREAD_CHECKER();
         if (const std::string why = PrivateJackServer::whyUnusable(); !why.empty())
             GTEST_SKIP() << why;
         testing::internal::CaptureStderr();
