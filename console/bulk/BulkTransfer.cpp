@@ -106,13 +106,6 @@ int BulkTransfer::repeatStep()
     return assistant->repeatStep() ? kDone : kNothing;
 }
 
-int BulkTransfer::requestSetAgain(const J7REditorMidi_vst_kelta_keltb::Address& request)
-{
-    HostLock const lock(m_host);
-    CJ7RBulkAssistant* assistant = m_host.bulkAssistant();
-    return assistant != nullptr && assistant->requestSetAgain(request) ? kDone : kNothing;
-}
-
 int BulkTransfer::abortBulk()
 {
     HostLock const lock(m_host);

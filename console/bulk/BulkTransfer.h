@@ -41,10 +41,6 @@ public:
     // set; 1 when nothing went out. The bulk watchdog runs on from the
     // step, so it still bounds the transfer.
     int repeatStep();
-    // A set that the last receiving step requested arrived cut short: it is
-    // requested again at once (CJ7RBulkAssistant::requestSetAgain); 1 when
-    // nothing went out.
-    int requestSetAgain(const J7REditorMidi_vst_kelta_keltb::Address& request);
     // Disarms the watchdog, expects no more replies and empties the list.
     int abortBulk();
     // Returns once no synchronisation or bulk transfer runs, processing the

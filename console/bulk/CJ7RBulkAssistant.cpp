@@ -1,7 +1,5 @@
 #include "console/bulk/CJ7RBulkAssistant.h"
 
-#include <algorithm>
-
 #include "console/bulk/CEditorSendBulk.h"
 #include "console/midi/AddressConstants.h"
 #include "console/midi/SysExMessages.h"
@@ -121,7 +119,6 @@ bool CJ7RBulkAssistant_vst_kelta_keltb::requestNextBulk()
     m_stepRequests.clear();
     m_sentStep.reset();
     m_repeatsLeft = kStepRepeats;
-    m_setRepeatsLeft = kSetRepeats;
     while (auto entry = takeNext()) {
         if (ConsoleBulk_vst_kelta_keltb::BulkAddressList::isStoreMarker(*entry))
             continue;
@@ -161,18 +158,7 @@ bool CJ7RBulkAssistant_vst_kelta_keltb::sendNextBulk()
     m_receiving = false;
     m_sentStep = takeNext();
     m_repeatsLeft = kStepRepeats;
-    m_setRepeatsLeft = kSetRepeats;
     return send(*m_sentStep);
-}
-
-bool CJ7RBulkAssistant_vst_kelta_keltb::requestSetAgain(const Address& request)
-{
-    if (!m_receiving || m_setRepeatsLeft == 0 ||
-        std::find(m_stepRequests.begin(), m_stepRequests.end(), request) == m_stepRequests.end())
-        return false;
-    --m_setRepeatsLeft;
-    auto const again = addressed<CBulkDumpRequest>(request, m_deviceNumber);
-    return m_sendBridge->writeMIDI(again.data(), again.size());
 }
 
 bool CJ7RBulkAssistant_vst_kelta_keltb::send(const ConsoleBulk_vst_kelta_keltb::AddressHasBulktype& entry)
@@ -192,7 +178,8 @@ bool CJ7RBulkAssistant_vst_kelta_keltb::receiveBulk(const unsigned char* data, i
     auto const size = static_cast<unsigned>(length);
     if (m_engine->checkBulkDumpMessage(data, size) != Bda::BulkCode_Dump)
         return false;
-    return m_engine->receiveBulkDump(data, size, Bda::DevicePort_Instrument) != Bda::BulkCode_SetIncomplete;
+    m_engine->receiveBulkDump(data, size, Bda::DevicePort_Instrument);
+    return true;
 }
 
 bool CJ7RBulkAssistant_vst_kelta_keltb::sendStoreToFlash()

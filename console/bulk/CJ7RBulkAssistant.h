@@ -68,17 +68,11 @@ public:
     // (a block written twice holds what it held after the first write) or
     // the store to flash.
     bool repeatStep();
-    // A set that the last receiving step requested (`request`, one of its
-    // requests) arrived cut short: it is requested again at once, at most
-    // kSetRepeats times a step (a lossy link may cut a long set often);
-    // true when the request went out.
-    bool requestSetAgain(const J7REditorMidi_vst_kelta_keltb::Address& request);
     // The requests whose answers the last receiving step awaits (a multi's
     // part voices and the block after them, or one block); none after a
     // transmitting step or when the list ran out.
     const std::vector<J7REditorMidi_vst_kelta_keltb::Address>& awaitedRequests() const { return m_stepRequests; }
     static constexpr int kStepRepeats = 3;
-    static constexpr int kSetRepeats = 64;
 
     int getRemainingWeight() const { return m_list.remainingWeight(); }
     int getPercent() const { return m_list.percent(); }
@@ -89,8 +83,7 @@ public:
     Bulk_vst_kelta_keltb::BulkType currentKind() const { return m_currentKind; }
 
     // A dump of this instrument goes to the engine (true); anything else
-    // is refused (false), and so is a set's footer that the engine did not
-    // take because a data block of the set did not arrive.
+    // is refused (false).
     bool receiveBulk(const unsigned char* data, int length);
     // The bulk dump without data to 11 00 00 that makes the instrument keep
     // its data; true when written.
@@ -129,7 +122,6 @@ private:
     std::vector<J7REditorMidi_vst_kelta_keltb::Address> m_stepRequests;
     std::optional<ConsoleBulk_vst_kelta_keltb::AddressHasBulktype> m_sentStep;
     int m_repeatsLeft = 0;
-    int m_setRepeatsLeft = 0;
     int m_deviceNumber = 0;
     bool m_receiving = true;
     Bulk_vst_kelta_keltb::BulkType m_currentKind = Bulk_vst_kelta_keltb::kPlainAddress;

@@ -150,11 +150,6 @@ int J7RProtocolPort_vst_kelta_keltb::requestNextBulk()
     return m_memapi.engine().bulkSync().transfer().requestNextBulk();
 }
 
-int J7RProtocolPort_vst_kelta_keltb::requestSetAgain(const J7REditorMidi_vst_kelta_keltb::Address& request)
-{
-    return m_memapi.engine().bulkSync().transfer().requestSetAgain(request);
-}
-
 int J7RProtocolPort_vst_kelta_keltb::prepareBulk(int bulkType)
 {
     return m_memapi.engine().bulkSync().transfer().prepareBulk(static_cast<Bulk_vst_kelta_keltb::BulkType>(bulkType));

@@ -69,7 +69,6 @@ public:
     void emitSelfCompare(bool on) override;
     void startHeartBeatTimer() override;
     void postponeBulkRequestAgain() override;
-    int requestSetAgain(const J7REditorMidi_vst_kelta_keltb::Address& request) override;
     bool isBulkTransmitting() const override;
     void emitBulkError(int error) override;
     void waitBulk(bool on) override;

@@ -121,11 +121,12 @@ bool CMidiReceive::preMidiReceive(int length, const unsigned char* bytes, bool c
         if (Address const address = CBulkDump::receivedAddress(length, bytes); address.high == kSetHeaderHigh)
             noteHeader(address);
     }
-    // A set's footer is counted once the model took the set
-    // (rcvBulkDump): a set that lost a data block on the way answers nothing.
-    if (CBulkDump::isFileDump(length, bytes) || CBulkDump::isSystemBulkDump(length, bytes) ||
-        CBulkDump::isFavoriteFlagDump(length, bytes)) {
-        if (countReply(CBulkDump::receivedAddress(length, bytes)))
+    if (CBulkDump::isFileDump(length, bytes) || CBulkDump::isFooter(length, bytes) ||
+        CBulkDump::isSystemBulkDump(length, bytes) || CBulkDump::isFavoriteFlagDump(length, bytes)) {
+        Address const address = CBulkDump::receivedAddress(length, bytes);
+        bool const editBufferFooter =
+            address.high == kEditBufferFooterAdrs.high && address.mid == kEditBufferFooterAdrs.mid;
+        if (countReply(address, !editBufferFooter))
             return m_port.requestNextBulk() >= 0;
     }
     return true;
@@ -378,22 +379,6 @@ bool CMidiReceive::countReply(const Address& dump, bool unasked)
     return complete;
 }
 
-std::optional<Address> CMidiReceive::cutShortSet(const Address& footer)
-{
-    std::optional<Address> request;
-    m_port.lockMemAPI();
-    for (AwaitedAnswer& awaited : m_awaitedAnswers) {
-        if (awaited.answered || !awaited.headerHeard || awaited.request.high != kSetHeaderHigh ||
-            !answersBulkRequest(awaited.request, footer))
-            continue;
-        awaited.headerHeard = false;
-        request = awaited.request;
-        break;
-    }
-    m_port.unlockMemAPI();
-    return request;
-}
-
 bool CMidiReceive::rcvBulkDump(const ReceivedMessage& message)
 {
     int const length = message.length();
@@ -417,16 +402,8 @@ bool CMidiReceive::rcvBulkDump(const ReceivedMessage& message)
         m_port.setUpdatesEnabled(true);
     if (received && CBulkDump::isFavoriteFlagDump(length, bytes))
         m_port.setIndParam(EditFlag::element, EditFlag::kAll, 0, 1);
-    bool const editBufferFooter =
-        address.high == kEditBufferFooterAdrs.high && address.mid == kEditBufferFooterAdrs.mid;
-    if (editBufferFooter)
+    if (address.high == kEditBufferFooterAdrs.high && address.mid == kEditBufferFooterAdrs.mid)
         m_port.initialVoiceParam(address.low);
-    if (!CBulkDump::isFooter(length, bytes))
-        return received;
-    if (received && countReply(address, !editBufferFooter))
-        m_port.requestNextBulk();
-    else if (std::optional<Address> const request = received ? std::nullopt : cutShortSet(address))
-        m_port.requestSetAgain(*request);
     return received;
 }
 

@@ -101,10 +101,7 @@ public:
     // that comes twice, to a request sent again, counts once. A set's
     // footer counts only after the set's header: a set whose header was
     // lost on the way is no answer (its blocks, found only under their
-    // header, went nowhere). A footer counts on the main receive thread,
-    // once the model took its set: a set whose data block was lost on the
-    // way is refused by the model and answers nothing, so that the request
-    // goes out again. The edit buffer's footer (0F 30 pp), which the
+    // header, went nowhere). The edit buffer's footer (0F 30 pp), which the
     // instrument also sends unasked, counts only as such an answer.
     void awaitAnswerTo(const Address& request);
     // A message from the instrument arrived (the transport's thread, before
@@ -172,10 +169,6 @@ private:
     bool countAcknowledge(bool valid);
     // `unasked`: whether the dump counts when no request is awaited.
     bool countReply(const Address& dump, bool unasked = true);
-    // The awaited set request whose answer this footer closed while the
-    // model refused the set (a data block did not arrive): its header is
-    // awaited anew. None when the footer answers no such request.
-    std::optional<Address> cutShortSet(const Address& footer);
     // Under the memory API's mutex: notes the header of the awaited set.
     void noteHeader(const Address& header);
     bool requestBulk(int bulkType, bool& pending);

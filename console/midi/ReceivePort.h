@@ -1,7 +1,6 @@
 #pragma once
 
 #include "console/addresses/InsideAddresses.h"
-#include "console/midi/Address.h"
 
 #include <optional>
 
@@ -65,9 +64,6 @@ public:
     virtual int writeMIDI(const unsigned char* bytes, int length) = 0;
     virtual int sendNextBulk() = 0;
     virtual int requestNextBulk() = 0;
-    // The answer to `request`, a set, arrived cut short: it is asked for
-    // again at once (0 when the request went out).
-    virtual int requestSetAgain(const Address& request) = 0;
     virtual int prepareBulk(int bulkType) = 0;
     virtual bool trySetSyncReadyFlag() = 0;
     virtual void resetSyncReadyFlag() = 0;

@@ -13,7 +13,6 @@ enum BdaResult : uint32_t {
     BDA_ERROR_NOT_FOUND_ADRS = 0x84000000u,
     BDA_ERROR_MEMORY_OVER_FLOW = 0x82000000u,
     BDA_ERROR_MIXING_VOICE_FULL = 0x81000000u,
-    BDA_ERROR_SET_INCOMPLETE = 0x80800000u,
     BDA_SUCCESS = 0,
     BDA_SUCCESS_RECEIVED_HEADER = 0x8000,
     BDA_SUCCESS_RECEIVED_FOOTER = 0x4000,
@@ -36,8 +35,6 @@ inline constexpr uint32_t BDA_ERROR_BIT_MSG_SIZE = 1u << 27;
 inline constexpr uint32_t BDA_ERROR_BIT_NOT_FOUND_ADRS = 1u << 26;
 inline constexpr uint32_t BDA_ERROR_BIT_MEMORY_OVER_FLOW = 1u << 25;
 inline constexpr uint32_t BDA_ERROR_BIT_MIXING_VOICE_FULL = 1u << 24;
-// A set's footer came while a data block of the set had not arrived.
-inline constexpr uint32_t BDA_ERROR_BIT_SET_INCOMPLETE = 1u << 23;
 
 inline constexpr bool isBdaError(uint32_t result) { return (result & BDA_ERROR_ALL) != 0; }
 
@@ -76,8 +73,6 @@ enum BulkMessageCode : uint32_t {
     BulkCode_ReceiveSwitchOff = 10,
     BulkCode_BadLength = 11,
     BulkCode_RequestProducedNothing = 12,
-    // A set's footer not taken: a data block of the set did not arrive.
-    BulkCode_SetIncomplete = 13,
 };
 
 // The ids written into the message model "Model_BDAMessage".

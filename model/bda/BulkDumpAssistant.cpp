@@ -297,12 +297,7 @@ uint32_t BulkDumpAssistant::receiveDump(const unsigned char* message, unsigned i
                                 address.getHi() == FileDumpCloseHigh;
     showMsg(completesStore ? BdaMsg_ReceivingStore : BdaMsg_Receiving);
     const uint32_t result = passToReceiver(message, length, port, completesStore);
-    // A set cut short is asked for again: nothing failed yet.
-    const bool incomplete = isBdaError(result) && (result & BDA_ERROR_BIT_SET_INCOMPLETE) != 0;
-    if (incomplete) {
-        closeMsg();
-        init();
-    } else if (isBdaError(result)) {
+    if (isBdaError(result)) {
         if ((result & BDA_ERROR_BIT_NOT_FOUND_ADRS) != 0) {
             closeMsg();
         } else {
@@ -317,7 +312,7 @@ uint32_t BulkDumpAssistant::receiveDump(const unsigned char* message, unsigned i
         closeMsg();
     if ((port == DevicePort_BulkJob || port == DevicePort_PassOn) && m_bridge != nullptr)
         m_bridge->sendBulkDumpFromBDA(message, length, DevicePort_Acknowledge);
-    return incomplete ? BulkCode_SetIncomplete : BulkCode_Dump;
+    return BulkCode_Dump;
 }
 
 uint32_t BulkDumpAssistant::dropWhileLoadingOrSaving()

@@ -75,9 +75,8 @@ public:
     void init();
     // A code of BulkMessageCode (0-11); no side effects besides log lines.
     uint32_t checkBulkDumpMessage(const unsigned char* message, unsigned int length);
-    // Checks and processes a message; a code of BulkMessageCode (0-13). A
-    // request that is refused or fails sent nothing and answers 12; a set's
-    // footer refused for a data block that did not arrive answers 13.
+    // Checks and processes a message; a code of BulkMessageCode (0-12). A
+    // request that is refused or fails sent nothing and answers 12.
     uint32_t receiveBulkDump(const unsigned char* message, unsigned int length, DevicePortNum port);
     // BDA_SUCCESS, BDA_SUCCESS_DO_NOTHING or BDA_ERROR_ALL.
     uint32_t checkAddress(const Address& address);

@@ -48,19 +48,6 @@ uint32_t BulkDumpReceiver::receiveBulkDump(const unsigned char* message, unsigne
                  address.getLo());
         return BDA_ERROR_NOT_FOUND_ADRS;
     }
-    if (address.getHi() == 0x0E) {
-        m_arrival.open(block->getBulkBlockType() == BulkBlock_Dummy ? BulkTable::Holder{} : m_table->currentSetBlocks());
-    } else if (address.getHi() == 0x0F) {
-        const bool cutShort = m_arrival.cutShort();
-        m_arrival.close();
-        if (cutShort) {
-            bdaError(ReceiverLogUnit, __LINE__, "error : set incomplete at its footer [ %02x, %02x, %02x ]\n",
-                     address.getHi(), address.getMid(), address.getLo());
-            return BDA_ERROR_SET_INCOMPLETE;
-        }
-    } else {
-        m_arrival.arrived(block);
-    }
     // The executer works on its own copy of the data, never on the caller's.
     std::vector<unsigned char> data(message + BulkLayout::Data, message + length - 2);
     const uint32_t result = block->setBulkDumpMessage(data.data(), static_cast<unsigned>(data.size()));

@@ -3,7 +3,6 @@
 #include "orv_bda_export.h"
 
 #include "model/bda/BdaResults.h"
-#include "model/bda/SetArrival.h"
 
 #include <vector>
 
@@ -34,10 +33,7 @@ private:
 };
 
 // Hands a checked dump's data to the executer of its block and acknowledges
-// completed sets on ports 4 and 5. A set's footer that comes after some of
-// the set's data blocks while another has not arrived since its header is
-// refused (BDA_ERROR_SET_INCOMPLETE): the set is neither stored nor
-// acknowledged.
+// completed sets on ports 4 and 5.
 class ORV_BDA_EXPORT BulkDumpReceiver : public BulkReceiverBase {
 public:
     BulkDumpReceiver(BulkTable* table, CMA_vst_kelta_keltb::JobTools* tools, BulkDumpBridge* bridge,
@@ -51,7 +47,6 @@ private:
     CMA_vst_kelta_keltb::JobTools* m_tools;
     std::vector<unsigned char> m_acknowledge;
     MessageModelInterfaceWrapper* m_messages;
-    SetArrival m_arrival;
 };
 
 // Answers a checked request: every message of every block of the answer is

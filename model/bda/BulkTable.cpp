@@ -465,15 +465,6 @@ BulkTable::List* BulkTable::dataListOf(BulkBlockType header, MixPartBankType ban
     }
 }
 
-BulkTable::Holder BulkTable::currentSetBlocks()
-{
-    Holder blocks;
-    if (List* list = dataListOf(m_header.getType(), m_header.getMixPartBankType()))
-        for (BulkBlock& data : *list)
-            blocks.push_back(&data);
-    return blocks;
-}
-
 int BulkTable::getBulkBlockHolderForBulkReq(const Address& address, Holder& out)
 {
     out.clear();

@@ -43,9 +43,6 @@ public:
     // The blocks that answer a request, in sending order: 0, or -1 (logged).
     int getBulkBlockHolderForBulkReq(const Address& address, Holder& out);
 
-    // The data blocks of the current header's set, in sending order; none
-    // when no header is current or its set has no data list.
-    Holder currentSetBlocks();
     HeaderAddress& currentHeader() { return m_header; }
     void clearCurrentHeader() { m_header.clear(); }
     // Every block, list by list (headers, footers, data lists, file dumps,

@@ -115,35 +115,6 @@ TEST_F(BulkTransferTest, TheMultiIsRequestedBlockByBlockWithItsProgress)
     EXPECT_EQ(transfer.requestNextBulk(), 1);
 }
 
-// A set of the receiving step that arrived cut short goes out again at once,
-// alone, at most 64 times a step; a set the step did not request, or any
-// set while sending, does not.
-TEST_F(BulkTransferTest, ASetCutShortIsRequestedAgainAloneAFewTimesAStep)
-{
-    using J7REditorMidi_vst_kelta_keltb::Address;
-    const Address partVoice3{0x0E, 0x30, 0x03};
-    ASSERT_EQ(transfer.prepareBulk(Bulk_vst_kelta_keltb::kCurrentMulti), 0);
-    ASSERT_EQ(transfer.requestNextBulk(), 0);
-    output.written.clear();
-    EXPECT_EQ(transfer.requestSetAgain(partVoice3), 1) << "the multi's step did not request it";
-    ASSERT_EQ(transfer.requestNextBulk(), 0);
-    output.written.clear();
-    EXPECT_EQ(transfer.requestSetAgain({0x0E, 0x0A, 0x03}), 1);
-    for (int again = 0; again < CJ7RBulkAssistant::kSetRepeats; ++again)
-        ASSERT_EQ(transfer.requestSetAgain(partVoice3), 0) << again;
-    EXPECT_EQ(transfer.requestSetAgain(partVoice3), 1);
-    EXPECT_EQ(output.written, std::vector<Bytes>(CJ7RBulkAssistant::kSetRepeats, bulkRequest(partVoice3)));
-    // The step's own retry is left as it was.
-    EXPECT_EQ(transfer.repeatStep(), 0);
-
-    transfer.abortBulk();
-    ASSERT_EQ(transfer.prepareBulk(Bulk_vst_kelta_keltb::kCurrentVoice), 0);
-    ASSERT_EQ(transfer.sendNextBulk(), 0);
-    output.written.clear();
-    EXPECT_EQ(transfer.requestSetAgain({0x0E, 0x0F, 0x00}), 1);
-    EXPECT_TRUE(output.written.empty());
-}
-
 TEST_F(BulkTransferTest, AListOfTheStoreMarkerAloneRequestsNothing)
 {
     ASSERT_EQ(transfer.prepareBulk(Bulk_vst_kelta_keltb::kCurrentVoice), 0);

@@ -40,8 +40,6 @@ protected:
 
     bool main(const std::vector<unsigned char>& m) { return dispatcher.midiReceive(int(m.size()), m.data(), false); }
     bool pre(const std::vector<unsigned char>& m) { return dispatcher.preMidiReceive(int(m.size()), m.data(), false); }
-    // As the receive threads take a message: the pre-receive thread, then the main one.
-    bool both(const std::vector<unsigned char>& m) { return pre(m) && main(m); }
     std::size_t modeRequests() const
     {
         CParameterRequest request;
@@ -218,9 +216,9 @@ TEST_F(CMidiReceiveTest, AnAwaitedRequestIsEndedOnlyByItsOwnAnswer)
         dispatcher.setExpectedReplyNum(1);
         dispatcher.awaitAnswerTo(c.request);
         if (c.header)
-            both(bulkDump(*c.header, {}));
+            pre(bulkDump(*c.header, {}));
         // A footer carries no data.
-        both(bulkDump(c.dump, c.dump.high == 0x0F ? std::vector<unsigned char>{} : std::vector<unsigned char>{0}));
+        pre(bulkDump(c.dump, c.dump.high == 0x0F ? std::vector<unsigned char>{} : std::vector<unsigned char>{0}));
         EXPECT_EQ(nextSteps() - before, c.counted ? 1 : 0);
     }
     // Name blocks are counted on the main receive thread, by the same rule.
@@ -243,8 +241,8 @@ TEST_F(CMidiReceiveTest, AStepOfSeveralRequestsEndsOnlyWhenEachIsAnswered)
     const Address partVoice2{0x0E, 0x30, 0x01};
     const Address mixingVoice{0x0E, 0x31, 0x00};
     const auto answer = [this](const Address& set) {
-        both(bulkDump(set, {}));
-        both(bulkDump({0x0F, set.mid, set.low}, {}));
+        pre(bulkDump(set, {}));
+        pre(bulkDump({0x0F, set.mid, set.low}, {}));
     };
     const auto nextSteps = [this] {
         const auto events = port.events();
@@ -260,37 +258,6 @@ TEST_F(CMidiReceiveTest, AStepOfSeveralRequestsEndsOnlyWhenEachIsAnswered)
     EXPECT_EQ(nextSteps(), 0) << "part 2's voice is still awaited";
     answer(partVoice2);
     EXPECT_EQ(nextSteps(), 1);
-}
-
-// A set that the model refuses at its footer (one of its data blocks was
-// lost on the way) answers nothing: it is asked for again at once, once a
-// footer, and its next complete answer ends the step.
-TEST_F(CMidiReceiveTest, ASetTheModelRefusesAtItsFooterIsAskedForAgain)
-{
-    const Address voice{0x0E, 0x0A, 0x05};
-    const std::vector<unsigned char> header = bulkDump(voice, {});
-    const std::vector<unsigned char> footer = bulkDump({0x0F, 0x0A, 0x05}, {});
-    const auto nextSteps = [this] {
-        const auto events = port.events();
-        return std::count(events.begin(), events.end(), "requestNextBulk");
-    };
-    dispatcher.setExpectedReplyNum(1);
-    dispatcher.awaitAnswerTo(voice);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        port.modelAccepts = false;
-        both(header);
-        both(footer);
-        EXPECT_EQ(nextSteps(), 0);
-        EXPECT_EQ(port.setsAskedAgain.size(), std::size_t(attempt + 1));
-    }
-    // A footer repeated behind the refused one has no header of its own.
-    both(footer);
-    EXPECT_EQ(port.setsAskedAgain, (std::vector<Address>{voice, voice}));
-    port.modelAccepts = true;
-    both(header);
-    both(footer);
-    EXPECT_EQ(nextSteps(), 1);
-    EXPECT_EQ(port.setsAskedAgain.size(), 2u);
 }
 
 TEST_F(CMidiReceiveTest, NameDumpsNameSixteenContentsFromTheirIndex)

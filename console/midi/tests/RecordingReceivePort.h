@@ -61,11 +61,6 @@ public:
         record(received, length, bytes);
         return modelAccepts ? 0 : 1;
     }
-    int requestSetAgain(const Address& request) override
-    {
-        setsAskedAgain.push_back(request);
-        return 0;
-    }
     int receiveBulk(int length, const unsigned char* bytes) override
     {
         record(bulks, length, bytes);
@@ -179,7 +174,6 @@ public:
     std::function<void(int, const unsigned char*)> onReceive;
     std::map<std::pair<short, short>, int> state;
     std::vector<std::vector<unsigned char>> received, bulks, written;
-    std::vector<Address> setsAskedAgain;
     std::map<int, std::string> arpNames, waveNames;
 
 private:

@@ -85,62 +85,6 @@ TEST_F(BulkControlTest, APartVoiceHeaderPreparesThePartsVoiceOfItsType)
     EXPECT_EQ(probeAt(0x41, 0x00, 0x00), nullptr) << "elements are not";
 }
 
-// A set's footer that comes after some of the set's data blocks while
-// another did not arrive (lost on the way) stores nothing and tells so; a
-// set complete, with a block repeated, or with no data at all is stored as
-// it comes, and so is the complete answer after a refused one.
-TEST_F(BulkControlTest, AFooterAfterASetCutShortStoresNothing)
-{
-    hub.state = CMA_vst_kelta_keltb::StateTyp_GeneralMulti;
-    constexpr std::size_t kNone = SIZE_MAX;
-    constexpr std::size_t kLast = SIZE_MAX - 1;
-    struct Case {
-        const char* what;
-        std::size_t lost;     // the data block that does not arrive
-        std::size_t repeated; // the data block that arrives twice
-        bool empty;           // no data block at all
-        bool stored;
-    };
-    const Case cases[] = {
-        {"complete", kNone, kNone, false, true},
-        {"a block repeated", kNone, 3, false, true},
-        {"the first block lost", 0, kNone, false, false},
-        {"a middle block lost", 5, kNone, false, false},
-        {"the last block lost", kLast, kNone, false, false},
-        {"a block lost, another repeated", 5, 3, false, false},
-        {"header and footer alone", kNone, kNone, true, true},
-    };
-    unsigned char number = 0x10;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const uint32_t content = JobTools::getVoiceContentNumber(0x3F, 0x09, number);
-        const auto answer = [&](std::size_t lost, std::size_t repeated, bool empty) {
-            ASSERT_EQ(receive(makeDump(0x0E, 0x0A, number)), BulkCode_Dump);
-            const BulkTable::Holder blocks = assistant->table().currentSetBlocks();
-            ASSERT_GT(blocks.size(), 6u);
-            for (std::size_t i = 0; i < blocks.size() && !empty; ++i) {
-                if (i == lost || (lost == kLast && i + 1 == blocks.size()))
-                    continue;
-                const std::vector<unsigned char> dump =
-                    makeDump(blocks[i]->getHi(), blocks[i]->getMid(), blocks[i]->getLo(),
-                             std::vector<unsigned char>(blocks[i]->getBulkBlockSize(), 0));
-                for (int copy = 0; copy < (i == repeated ? 2 : 1); ++copy)
-                    ASSERT_EQ(receive(dump), BulkCode_Dump);
-            }
-        };
-        answer(c.lost, c.repeated, c.empty);
-        EXPECT_EQ(receive(makeDump(0x0F, 0x0A, number)), c.stored ? BulkCode_Dump : BulkCode_SetIncomplete);
-        EXPECT_EQ(storedBytes(ContSrv_vst_kelta_keltb::ContType_Voice, content).empty(), !c.stored);
-        EXPECT_EQ(assistant->table().currentHeader().getType(), BulkBlock_None);
-        if (!c.stored) {
-            answer(kNone, kNone, false);
-            EXPECT_EQ(receive(makeDump(0x0F, 0x0A, number)), BulkCode_Dump);
-            EXPECT_FALSE(storedBytes(ContSrv_vst_kelta_keltb::ContType_Voice, content).empty());
-        }
-        ++number;
-    }
-}
-
 TEST_F(BulkControlTest, AFooterStoresIntoWritableBanksOnly)
 {
     hub.state = CMA_vst_kelta_keltb::StateTyp_GeneralMulti;

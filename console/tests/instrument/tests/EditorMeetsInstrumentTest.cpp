@@ -450,9 +450,6 @@ protected:
         return periods;
     }
     // Told by the headers and footers that passed in the message's direction.
-    // Towards the editor any message may be lost or repeated, a set's data
-    // dump too; towards the instrument, which acknowledges a set whole, a
-    // set's data dump is never lost, nor a single block repeated.
     SimulatedInstrument::LinkFate fate(const QByteArray& message, bool toInstrument)
     {
         bool& open = m_setOpen[toInstrument ? 1 : 0];
@@ -463,7 +460,7 @@ protected:
             open = true;
         else if (parsed->address[0] == InstrumentSim::kFooterHigh)
             open = false;
-        else if (toInstrument && open)
+        else if (open)
             return {.mayLose = false};
         else if (toInstrument)
             return {.mayRepeat = false};
