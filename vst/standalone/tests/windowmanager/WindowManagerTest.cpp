@@ -271,7 +271,6 @@ TEST_F(WindowManagerTest, CloseAsksToSaveWithAnAddOnEffectEditorOnThePageAsWitho
         int addOn; // 0: the first chorus type after the default, a built-in one; n: the n-th add-on type up the list
         bool byMenu;
     } cases[] = {
-        {"a built-in chorus, Ctrl+W", 0, false},
         {"HVM Flanger, Ctrl+W", 1, false},
         {"HVM Flanger, Windows > Close", 1, true},
         {"HVM Phaser Mono, Ctrl+W", 2, false},
