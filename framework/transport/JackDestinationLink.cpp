@@ -1,5 +1,7 @@
 #include "framework/transport/JackDestinationLink.h"
 
+#include "framework/transport/JackCycleBudget.h"
+
 #include <jack/midiport.h>
 
 #include <algorithm>
@@ -91,10 +93,11 @@ void JackDestinationLink::process(jack_nframes_t frames, jack_port_t* port)
     writeEvents(buffer);
 }
 
-// Whole events while they fit; an event longer than an empty buffer takes
-// what fits in each cycle.
+// Whole events while the cycle carries them (JackCycleBudget); an event
+// longer than a whole cycle carries takes what fits in each cycle.
 void JackDestinationLink::writeEvents(void* buffer)
 {
+    JackCycleBudget budget(buffer);
     for (;;) {
         if (m_leftOfEvent == 0) {
             Header size = 0;
@@ -103,16 +106,16 @@ void JackDestinationLink::writeEvents(void* buffer)
                 jack_ringbuffer_peek(m_queue, reinterpret_cast<char*>(&size), sizeof size) != sizeof size ||
                 queued < sizeof size + size)
                 return;
-            const size_t room = jack_midi_max_event_size(buffer);
-            if (size > room && jack_midi_get_event_count(buffer) > 0)
+            if (size > budget.longestEvent() && jack_midi_get_event_count(buffer) > 0)
                 return; // the next cycle starts with an empty buffer
             jack_ringbuffer_read_advance(m_queue, sizeof size);
             m_leftOfEvent = size;
         }
-        const size_t piece = std::min<size_t>(m_leftOfEvent, jack_midi_max_event_size(buffer));
+        const size_t piece = std::min<size_t>(m_leftOfEvent, budget.longestEvent());
         jack_midi_data_t* event = piece ? jack_midi_event_reserve(buffer, 0, piece) : nullptr;
         if (!event)
             return;
+        budget.spend(piece);
         jack_ringbuffer_read(m_queue, reinterpret_cast<char*>(event), piece);
         m_leftOfEvent -= Header(piece);
     }

@@ -20,9 +20,10 @@ namespace Transport_vst_kelta_keltb {
 //   session is offline or when there is no such port.
 // - `send` cuts the bytes into events (`OutgoingMessageCutter`) and queues
 //   them. Nothing queued is ever dropped: an event waits in the queue until
-//   the port buffer of a process cycle has room for it, and an event larger
-//   than an empty port buffer leaves in pieces of what fits (only
-//   system-exclusive bytes are that long; receivers join the pieces).
+//   a process cycle carries it (`JackCycleBudget`: what every server
+//   delivers whole), and an event longer than a whole cycle carries leaves
+//   in pieces of what fits (only system-exclusive bytes are that long;
+//   receivers join the pieces).
 // - A full queue makes `send` wait for the process thread to make room, for
 //   at most `queueWait`; then it fails with "the JACK output queue is full"
 //   and whatever of the call was queued goes out.

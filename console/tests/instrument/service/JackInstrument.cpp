@@ -16,6 +16,7 @@
 // it by then.
 #include "console/tests/instrument/SimulatedInstrument.h"
 #include "console/tests/instrument/service/InstrumentReport.h"
+#include "framework/transport/JackCycleBudget.h"
 
 #include <jack/jack.h>
 #include <jack/midiport.h>
@@ -161,12 +162,14 @@ private:
             }
             void* out = jack_port_get_buffer(port.out, frames);
             jack_midi_clear_buffer(out);
-            unsigned char bytes[4096];
-            for (std::uint32_t length = port.toEditor.nextLength(); length > 0; length = port.toEditor.nextLength()) {
-                if (length > sizeof bytes || length > jack_midi_max_event_size(out))
+            Transport_vst_kelta_keltb::JackCycleBudget budget(out);
+            for (std::uint32_t length = port.toEditor.nextLength(); length > 0 && length <= budget.longestEvent();
+                 length = port.toEditor.nextLength()) {
+                jack_midi_data_t* event = jack_midi_event_reserve(out, 0, length);
+                if (event == nullptr)
                     break;
-                port.toEditor.take(bytes, length);
-                jack_midi_event_write(out, 0, bytes, length);
+                budget.spend(length);
+                port.toEditor.take(event, length);
             }
         }
         return 0;

@@ -24,6 +24,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <thread>
 
 using namespace TransportTest;
@@ -152,10 +153,23 @@ TEST_F(JackTransportTest, CablesThatGoAndComeBackAreFoundAgainByName)
     EXPECT_EQ(twoReader.channelMessages().front(), note);
 }
 
-// Events sent faster than the process cycles take them wait for room:
-// a burst of long messages arrives whole, none lost.
+// Events sent faster than the process cycles take them wait for room: a
+// burst arrives whole, none lost, whatever its messages' lengths. Long
+// messages fill a cycle with few events; many short ones fill it with
+// framing, which a server that re-encodes the buffer (PipeWire's JACK)
+// counts higher than JACK's own measure of the room left.
 TEST_F(JackTransportTest, ABurstFasterThanTheCyclesArrivesWhole)
 {
+    struct Burst {
+        const char* what;
+        int messages;
+        std::initializer_list<int> lengths; // taken in turn
+    };
+    const Burst bursts[] = {
+        {"long system-exclusive messages", 24, {20000, 4096}},
+        {"bulk blocks", 3000, {93, 13, 85, 55}},
+        {"acknowledges", 6000, {5}},
+    };
     std::mutex mutex;
     std::condition_variable arrived;
     std::vector<unsigned char> received;
@@ -168,21 +182,29 @@ TEST_F(JackTransportTest, ABurstFasterThanTheCyclesArrivesWhole)
     auto out = service->openDestination(cables->endpoint("there in"));
     ASSERT_TRUE(out);
 
-    std::vector<unsigned char> sent;
-    for (int message = 0; message < 24; ++message) {
-        const QByteArray bytes = sysEx(message % 2 ? 4096 : 20000, char(message + 1));
-        sent.insert(sent.end(), bytes.begin(), bytes.end());
-    }
-    for (size_t at = 0; at < sent.size(); at += 4096) // the transport's packet size, no pause
-        ASSERT_EQ(out->send(sent.data() + at, int(std::min<size_t>(4096, sent.size() - at))), MidiSendStatus::Sent)
-            << out->lastError().toStdString();
+    for (const Burst& burst : bursts) {
+        SCOPED_TRACE(burst.what);
+        std::vector<unsigned char> sent;
+        for (int message = 0; message < burst.messages; ++message) {
+            const int length = burst.lengths.begin()[size_t(message) % burst.lengths.size()];
+            const QByteArray bytes = sysEx(length, char(message % 0x70 + 1));
+            sent.insert(sent.end(), bytes.begin(), bytes.end());
+        }
+        const int xrunsBefore = cables->xruns();
+        for (size_t at = 0; at < sent.size(); at += 4096) // the transport's packet size, no pause
+            ASSERT_EQ(out->send(sent.data() + at, int(std::min<size_t>(4096, sent.size() - at))), MidiSendStatus::Sent)
+                << out->lastError().toStdString();
 
-    std::unique_lock lock(mutex);
-    const bool all = arrived.wait_for(lock, std::chrono::seconds(30), [&] { return received.size() >= sent.size(); });
-    if (!(all && received == sent) && cables->xruns() > 0)
-        GTEST_SKIP() << "JACK lost a process cycle on this loaded machine; the loss is the service's";
-    EXPECT_TRUE(all);
-    EXPECT_TRUE(received == sent) << received.size() << " of " << sent.size() << " bytes arrived";
+        std::unique_lock lock(mutex);
+        const bool all =
+            arrived.wait_for(lock, std::chrono::seconds(30), [&] { return received.size() >= sent.size(); });
+        const std::vector<unsigned char> got = std::exchange(received, {});
+        lock.unlock();
+        if (!(all && got == sent) && cables->xruns() > xrunsBefore)
+            GTEST_SKIP() << "JACK lost a process cycle on this loaded machine; the loss is the service's";
+        EXPECT_TRUE(all) << got.size() << " of " << sent.size() << " bytes arrived";
+        EXPECT_TRUE(got == sent) << got.size() << " of " << sent.size() << " bytes arrived";
+    }
 }
 
 // A handler that takes long (a reader held up, as MIDI thru waiting for

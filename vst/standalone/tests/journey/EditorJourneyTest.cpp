@@ -388,6 +388,15 @@ protected:
             return [this] { return jack->output(); };
         return [&editor] { return editor.output(); };
     }
+    // For a failure: what the editor and the instrument said (the last of
+    // the instrument's reports).
+    std::string whatTheySaid(RunEditorProcess& editor) const
+    {
+        const QString instrument = jack ? jack->output() : QString();
+        return QStringLiteral("\nthe editor said:\n%1\nthe instrument said:\n%2")
+            .arg(editor.output(), instrument.right(8000))
+            .toStdString();
+    }
     static void expectACleanEnd(RunEditorProcess& editor)
     {
         ASSERT_TRUE(editor.finished(kEndsMs)) << editor.output().toStdString();
@@ -429,7 +438,8 @@ TEST_P(EditorJourneyTest, FromTheFirstStartToTheSecondAsAPersonMeetsIt)
     const bool synchronised = person.sees(kOnlineLamp, kLampReady, kSynchronises);
     person.keep(QStringLiteral("02-synchronised"));
     ASSERT_TRUE(synchronised) << "the online lamp stays "
-                              << QColor(person.editor().pixel(kOnlineLamp)).name().toStdString();
+                              << QColor(person.editor().pixel(kOnlineLamp)).name().toStdString()
+                              << whatTheySaid(*editor);
     ASSERT_TRUE(person.seesTheMixer(1));
 
     // --- A knob and a fader: the instrument receives their changes only.
@@ -558,7 +568,8 @@ TEST_P(EditorJourneyTest, FromTheFirstStartToTheSecondAsAPersonMeetsIt)
     const bool synchronisedAgain = person.sees(kOnlineLamp, kLampReady, kSynchronises);
     person.keep(QStringLiteral("16-started-again"));
     ASSERT_TRUE(synchronisedAgain) << "the online lamp stays "
-                              << QColor(person.editor().pixel(kOnlineLamp)).name().toStdString();
+                                   << QColor(person.editor().pixel(kOnlineLamp)).name().toStdString()
+                                   << whatTheySaid(*editor);
     // The current data now come from the instrument, its mode with them: the
     // instrument in the editor's process starts afresh in the voice mode, the
     // JACK instrument keeps the mode the first run sent it.
