@@ -194,10 +194,14 @@ protected:
         const DrawnTexts::Legibility legibility = DrawnTexts::legibilityOf(*walked.window());
         EXPECT_GT(legibility.texts, 0);
         EXPECT_TRUE(legibility.dim.isEmpty()) << legibility.dim.join(QStringLiteral("\n")).toStdString();
+        EXPECT_TRUE(legibility.small.isEmpty()) << legibility.small.join(QStringLiteral("\n")).toStdString();
         std::printf("%s\n", DrawnTexts::summaryOf(screen, legibility).c_str());
     }
     void walkPage(const char* name, int mode, TreePage kind)
     {
+        // As a person reads it: once the window's slide to the page ended.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isSlideRunning(); }, 5000)) << name;
+        settleWindow();
         CEditor* page = window.currentEditPage();
         ASSERT_NE(page, nullptr) << name;
         ASSERT_EQ(TablePageMaker::kindOf(*page), kind) << name;
