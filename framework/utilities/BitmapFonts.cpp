@@ -13,10 +13,13 @@ namespace {
 
 // Each family's cell height and the pixel size of its stand-in: the
 // stand-in's capitals and digits are as high as the bitmap's whole cell
-// (about seven tenths of the pixel size), so they fill the same fields;
-// the 7- and 8-pixel families' stand-ins stand them 8 pixels high, the
-// least a smoothed text is read at.
-constexpr int SmallestStandInPixels = 8;
+// (about seven tenths of the pixel size), so they fill the same fields.
+// No stand-in is drawn smaller than 11 pixels, where its capitals and
+// digits stand 8 pixels of ink high, the least a smoothed text is read at;
+// a text too wide for its field at that size is set narrower instead, in
+// the face's condensed widths.
+constexpr int SmallestStandInPixels = 11;
+constexpr QFont::Stretch NarrowerWidths[] = {QFont::SemiCondensed, QFont::Condensed, QFont::ExtraCondensed};
 const QString StandInFamily = QStringLiteral("DejaVu Sans");
 
 struct BitmapFont {
@@ -27,7 +30,7 @@ struct BitmapFont {
 
 constexpr BitmapFont BitmapFonts[] = {
     {"SOREL VJ font 7 Bold", 7, 11}, {"SOREL VJ font 7 Reg", 7, 11},     {"SOREL VJ font 8", 8, 11},
-    {"SOREL VJ font 10", 10, 12},   {"SOREL VJ font Ferrow 8", 8, 10},
+    {"SOREL VJ font 10", 10, 12},   {"SOREL VJ font Ferrow 8", 8, 11},
 };
 
 const BitmapFont* bitmapFont(const QString& family)
@@ -71,12 +74,24 @@ QFont fittedStandIn(const QFont& font, const QString& text, int width)
     if (families.size() < 2 || families[1] != StandInFamily || bitmapFont(font.family()) == nullptr)
         return font;
     QFont fitted = font;
+    // The smoothed face's thin strokes (a "1", the slant of a "2") fall
+    // between pixels and fade in a field's small sizes; at a demibold
+    // weight each covers a pixel.
+    fitted.setWeight(std::max(font.weight(), QFont::DemiBold));
+    const auto fits = [&] { return QFontMetrics(fitted).horizontalAdvance(text) <= width; };
     for (int pixels = font.pixelSize(); pixels > SmallestStandInPixels; --pixels) {
         fitted.setPixelSize(pixels);
-        if (QFontMetrics(fitted).horizontalAdvance(text) <= width)
+        if (fits())
             return fitted;
     }
-    fitted.setPixelSize(std::min(font.pixelSize(), SmallestStandInPixels));
+    fitted.setPixelSize(SmallestStandInPixels);
+    if (fits())
+        return fitted;
+    for (const QFont::Stretch narrower : NarrowerWidths) {
+        fitted.setStretch(narrower);
+        if (fits())
+            return fitted;
+    }
     return fitted;
 }
 

@@ -20,8 +20,10 @@ UTILITIES_EXPORT int bitmapFontPixelSize(const QString& family);
 // write in. The weight, slant and other settings are the given font's.
 UTILITIES_EXPORT QFont bitmapFontStandIn(const QFont& font);
 
-// The stand-in for a text in a field width pixels wide: the largest pixel
-// size from the stand-in's own down to 8 at which the text fits, else 8; any
+// The stand-in for a text in a field width pixels wide, at least demibold
+// so that no stroke fades between pixels: the largest pixel size from the
+// stand-in's own down to 11 at which the text fits; at 11 the widest of
+// the face's condensed widths at which it fits, else the narrowest; any
 // other font unchanged.
 UTILITIES_EXPORT QFont fittedStandIn(const QFont& font, const QString& text, int width);
 

@@ -1,5 +1,7 @@
 #include "vst/standalone/PluginHost.h"
 
+#include "framework/utilities/DocumentClaim.h"
+
 #include "vst/abi/HostExtensions.h"
 #include "vst/abi/MemoryStream.h"
 #include "vst/abi/Results.h"
@@ -29,15 +31,17 @@ constexpr const char* kX11View = "X11EmbedWindowID";
 
 } // namespace
 
-std::unique_ptr<PluginHost> PluginHost::open(const std::string& bundle, FontDatabaseFill& fonts, std::string& error)
+std::unique_ptr<PluginHost> PluginHost::open(const std::string& bundle, FontDatabaseFill& fonts, std::string& error,
+                                             const QString& document)
 {
     std::unique_ptr<PluginHost> host(new PluginHost);
-    if (!host->setUp(bundle, fonts, error))
+    if (!host->setUp(bundle, fonts, document, error))
         return nullptr;
     return host;
 }
 
-bool PluginHost::setUp(const std::string& bundle, FontDatabaseFill& fonts, std::string& error)
+bool PluginHost::setUp(const std::string& bundle, FontDatabaseFill& fonts, const QString& document,
+                       std::string& error)
 {
     std::error_code pathError;
     const std::string absolute = std::filesystem::absolute(bundle, pathError).lexically_normal().string();
@@ -88,7 +92,13 @@ bool PluginHost::setUp(const std::string& bundle, FontDatabaseFill& fonts, std::
     const bool resizable = m_view->view.can_resize(m_view.get()) == Result::kOk;
     m_window = std::make_unique<PluginWindow>(*this, QSize(size.right - size.left, size.bottom - size.top),
                                               resizable);
-    if (const auto place = storedWindowPosition(m_settings)) {
+    if (auto place = storedWindowPosition(m_settings)) {
+        // A window that opens on a document other editors show stands
+        // offset from theirs, each later editor further, so that none hides
+        // another. Placed before the window is made on the screen, so that
+        // the window manager puts its frame there.
+        if (!document.isEmpty())
+            *place += (NS_Utilities_vst_kelta_keltb::DocumentClaim::firstFree(document) - 1) * kLaterEditorOffset;
         // A place kept from a larger or another screen is pulled onto the
         // screens there are now.
         QList<QRect> screens;

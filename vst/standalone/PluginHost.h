@@ -8,6 +8,7 @@
 #include "vst/standalone/FontDatabaseFill.h"
 #include "vst/standalone/PluginWindow.h"
 
+#include <QPoint>
 #include <QString>
 
 #include <memory>
@@ -31,8 +32,13 @@ public:
     // when the bundle does not load, has no such class or version, its
     // component is its own controller, it offers no X11 editor view, or the
     // view does not attach. Waits for the font database's fill before the
-    // view is made.
-    static std::unique_ptr<PluginHost> open(const std::string& bundle, FontDatabaseFill& fonts, std::string& error);
+    // view is made. The window opens at its stored place, or, for a
+    // document other editors have open (the one it opens first),
+    // kLaterEditorOffset from there for each editor before it
+    // (DocumentClaim), kept on the screens.
+    static std::unique_ptr<PluginHost> open(const std::string& bundle, FontDatabaseFill& fonts, std::string& error,
+                                            const QString& document = {});
+    static constexpr QPoint kLaterEditorOffset{30, 30};
     ~PluginHost();
 
     PluginWindow& window() const { return *m_window; }
@@ -51,7 +57,7 @@ private:
         void operator()(VstHost_vst_kelta_keltb::HostApplication* context) const { context->release(); }
     };
     PluginHost() = default;
-    bool setUp(const std::string& bundle, FontDatabaseFill& fonts, std::string& error);
+    bool setUp(const std::string& bundle, FontDatabaseFill& fonts, const QString& document, std::string& error);
 
     std::unique_ptr<VstHost_vst_kelta_keltb::Module> m_module;
     std::unique_ptr<VstHost_vst_kelta_keltb::HostApplication, ReleaseContext> m_context;

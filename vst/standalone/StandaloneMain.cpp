@@ -64,7 +64,9 @@ int main(int argc, char** argv)
     std::string error = "no KELTA_KELTB.vst3 in the program's ../lib/vst3, ~/.vst3, /usr/local/lib/vst3 or /usr/lib/vst3";
     const auto bundle = findPluginBundle(QCoreApplication::applicationDirPath().toStdString(),
                                          qEnvironmentVariable("HOME").toStdString());
-    std::unique_ptr<PluginHost> host = bundle ? PluginHost::open(*bundle, fonts, error) : nullptr;
+    const QStringList arguments = QApplication::arguments();
+    const QString document = arguments.size() > 1 ? arguments.at(1) : QString();
+    std::unique_ptr<PluginHost> host = bundle ? PluginHost::open(*bundle, fonts, error, document) : nullptr;
     if (!host) {
         std::fprintf(stderr, "standalone_host: %s\n", error.c_str());
         fonts.wait();
@@ -74,8 +76,7 @@ int main(int argc, char** argv)
     }
     FileOpenForwarder forwarder(*host);
     application.installEventFilter(&forwarder);
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1)
-        host->openDocument(arguments.at(1));
+    if (!document.isEmpty())
+        host->openDocument(document);
     return application.exec();
 }

@@ -18,10 +18,12 @@ QString editorName(bool standaloneHost)
     return name;
 }
 
-QString standaloneWindowTitle(const QString& filePath, bool edited)
+QString standaloneWindowTitle(const QString& filePath, bool edited, int editor)
 {
     const QString name = editorName(true);
-    const QString title = filePath.isEmpty() ? name : QFileInfo(filePath).fileName() + QStringLiteral(" - ") + name;
+    const QString document =
+        QFileInfo(filePath).fileName() + (editor > 1 ? QStringLiteral(":%1").arg(editor) : QString());
+    const QString title = filePath.isEmpty() ? name : document + QStringLiteral(" - ") + name;
     return edited ? QStringLiteral("*") + title : title;
 }
 

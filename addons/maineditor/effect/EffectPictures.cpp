@@ -173,19 +173,22 @@ constexpr PictureLabel BakMstFxEqLabels[] = {
     {LabelStyle::Caption, {73, 7, 96, 10}, "Master Effect ON/OFF"},
     {LabelStyle::Caption, {148, 344, 60, 10}, "EQ Low Shape"},
     {LabelStyle::Caption, {412, 344, 60, 10}, "EQ High Shape"},
-    {LabelStyle::Caption, {155, 380, 79, 10}, "EQ Low Frequency"},
-    {LabelStyle::Caption, {245, 380, 95, 10}, "EQ Low-Mid Frequency"},
-    {LabelStyle::Caption, {289, 423, 74, 10}, "EQ Mid Frequency"},
-    {LabelStyle::Caption, {345, 380, 94, 10}, "EQ High-Mid Frequency"},
-    {LabelStyle::Caption, {419, 423, 79, 10}, "EQ High Frequency"},
-    {LabelStyle::Caption, {168, 431, 53, 10}, "EQ Low Gain"},
-    {LabelStyle::Caption, {226, 474, 69, 10}, "EQ Low-Mid Gain"},
-    {LabelStyle::Caption, {302, 474, 48, 10}, "EQ Mid Gain"},
-    {LabelStyle::Caption, {358, 474, 69, 10}, "EQ High-Mid Gain"},
-    {LabelStyle::Caption, {432, 474, 53, 10}, "EQ High Gain"},
-    {LabelStyle::Caption, {231, 525, 58, 10}, "EQ Low-Mid Q"},
-    {LabelStyle::Caption, {308, 525, 37, 10}, "EQ Mid Q"},
-    {LabelStyle::Caption, {364, 525, 57, 10}, "EQ High-Mid Q"},
+    // The EQ knobs' captions over them, one size, without the "EQ" that the
+    // whole panel is (the tool tips carry the whole names); the longer
+    // names of the inner bands take some of their neighbours' room.
+    {LabelStyle::Caption, {166, 380, 56, 10}, "Low Freq"},
+    {LabelStyle::Caption, {222, 380, 76, 10}, "Low-Mid Freq"},
+    {LabelStyle::Caption, {298, 380, 56, 10}, "Mid Freq"},
+    {LabelStyle::Caption, {354, 380, 76, 10}, "High-Mid Freq"},
+    {LabelStyle::Caption, {430, 380, 56, 10}, "High Freq"},
+    {LabelStyle::Caption, {166, 431, 56, 10}, "Low Gain"},
+    {LabelStyle::Caption, {222, 431, 76, 10}, "Low-Mid Gain"},
+    {LabelStyle::Caption, {298, 431, 56, 10}, "Mid Gain"},
+    {LabelStyle::Caption, {354, 431, 76, 10}, "High-Mid Gain"},
+    {LabelStyle::Caption, {430, 431, 56, 10}, "High Gain"},
+    {LabelStyle::Caption, {222, 482, 76, 10}, "Low-Mid Q"},
+    {LabelStyle::Caption, {298, 482, 56, 10}, "Mid Q"},
+    {LabelStyle::Caption, {354, 482, 76, 10}, "High-Mid Q"},
 };
 
 // The labels of srdn_bak_cntrl_asin.png

@@ -542,6 +542,11 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::updateColorHue()
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::updateWindowTitle(const QString& filePath)
 {
+    if (filePath != m_documentPath || m_documentClaim == nullptr) {
+        m_documentClaim.reset();
+        if (!filePath.isEmpty())
+            m_documentClaim = std::make_unique<NS_Utilities_vst_kelta_keltb::DocumentClaim>(filePath);
+    }
     m_documentPath = filePath;
     updateWindowTitleMark();
 }
@@ -553,7 +558,10 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::updateWindowTitleMark()
     namespace EditFlag = ConsoleAddresses_vst_kelta_keltb::EditFlag;
     const bool edited = m_memapi->MAPI_getIndParam(EditFlag::element, EditFlag::kVST, 0, false) != 0;
     NS_Utilities_vst_kelta_keltb::setWindowTitle(long(getForeignWindowWrapperID()),
-                                                 standaloneWindowTitle(m_documentPath, edited));
+                                                 standaloneWindowTitle(m_documentPath, edited,
+                                                                       m_documentClaim != nullptr
+                                                                           ? m_documentClaim->number()
+                                                                           : 1));
 }
 
 // --- Events ---------------------------------------------------------------------

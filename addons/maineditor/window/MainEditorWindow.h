@@ -15,6 +15,7 @@
 #include "addons/maineditor/window/MixerSlot.h"
 
 #include "framework/memapi/IMemAPI.h"
+#include "framework/utilities/DocumentClaim.h"
 #include "genericeditor/addons/IGenericEditorPluginInterface.h"
 
 #include "main_editor_addon_export.h"
@@ -349,8 +350,11 @@ private:
     const bool m_locked;
     J7RIMemAPI_vst_kelta_keltb* m_memapi = nullptr;
     bool m_initialising = true;
-    // Standalone host: the file the title names ("" for a new document).
+    // Standalone host: the file the title names ("" for a new document),
+    // and this editor's claim on it, whose number tells it apart from
+    // other editors on the same document.
     QString m_documentPath;
+    std::unique_ptr<NS_Utilities_vst_kelta_keltb::DocumentClaim> m_documentClaim;
 
     // Selection.
     int m_currentArea = 3;

@@ -224,12 +224,18 @@ TEST(BitmapFontsTest, OwnFontsGetTheStandInOfTheirBitmapFamilyAndOthersKeepTheir
 }
 
 // A text wider than its field at the stand-in's size is drawn as large as
-// the field allows, never below eight pixels; other fonts stay as they are.
-TEST(BitmapFontsTest, AStandInShrinksToItsFieldDownToEightPixels)
+// the field allows down to eleven pixels, and narrower at eleven pixels
+// where it still does not fit; other fonts stay as they are.
+TEST(BitmapFontsTest, AStandInShrinksToItsFieldDownToElevenPixelsThenNarrows)
 {
-    const QFont standIn = bitmapFontStandIn(QFont(QStringLiteral("SOREL VJ font 8")));
+    const QFont standIn = bitmapFontStandIn(QFont(QStringLiteral("SOREL VJ font 10")));
     const QString caption = QStringLiteral("EQ Mid F(Hz)");
-    const int natural = QFontMetrics(standIn).horizontalAdvance(caption);
+    QFont demibold = standIn;
+    demibold.setWeight(QFont::DemiBold);
+    const int natural = QFontMetrics(demibold).horizontalAdvance(caption);
+    QFont eleven = demibold;
+    eleven.setPixelSize(11);
+    const int atEleven = QFontMetrics(eleven).horizontalAdvance(caption);
     QFont other(QStringLiteral("DejaVu Sans"));
     other.setPixelSize(10);
     struct Case {
@@ -237,18 +243,23 @@ TEST(BitmapFontsTest, AStandInShrinksToItsFieldDownToEightPixels)
         QFont font;
         int width;
         int pixels;
+        bool narrowed;
         bool fits;
     };
     const Case cases[] = {
-        {"fits at its own size", standIn, natural, 11, true},
-        {"one pixel too narrow", standIn, natural - 1, 10, true},
-        {"far too narrow", standIn, 10, 8, false},
-        {"no stand-in", other, 10, 10, false},
+        {"fits at its own size", standIn, natural, 12, false, true},
+        {"fits at eleven pixels", standIn, atEleven, 11, false, true},
+        {"one pixel too narrow at eleven", standIn, atEleven - 1, 11, true, true},
+        {"far too narrow", standIn, 10, 11, true, false},
+        {"no stand-in", other, 10, 10, false, false},
     };
     for (const Case& shown : cases) {
         const QFont fitted = fittedStandIn(shown.font, caption, shown.width);
         EXPECT_EQ(fitted.pixelSize(), shown.pixels) << shown.why;
         EXPECT_EQ(fitted.families(), shown.font.families()) << shown.why;
+        EXPECT_EQ(fitted.weight(), shown.font.families().size() > 1 ? QFont::DemiBold : other.weight()) << shown.why;
+        EXPECT_EQ(fitted.stretch() < QFont::Unstretched && fitted.stretch() != QFont::AnyStretch, shown.narrowed)
+            << shown.why;
         if (shown.fits)
             EXPECT_LE(QFontMetrics(fitted).horizontalAdvance(caption), shown.width) << shown.why;
     }
@@ -293,12 +304,15 @@ int differingPixels(const QImage& a, const QImage& b)
 
 } // namespace
 
-// The value texts of the smallest stand-in are seven pixels high or more,
-// and the characters a person mixes up at five pixels look apart.
+// The value texts of the smallest stand-in stand eight pixels of ink, their
+// thin digits too, and the characters a person mixes up at five pixels
+// look apart.
 TEST(BitmapFontsTest, TheSmallestStandInKeepsLookalikeCharactersApart)
 {
     const QFont font = bitmapFontStandIn(QFont(QStringLiteral("SOREL VJ font 7 Reg")));
-    EXPECT_GE(inkHeight(drawnText(font, QStringLiteral("0"))), 7);
+    for (const char* digits : {"0", "1", "2", "7"})
+        EXPECT_GE(inkHeight(drawnText(fittedStandIn(font, QLatin1String(digits), 40), QLatin1String(digits))), 8)
+            << digits;
     const std::pair<const char*, const char*> lookalikes[] = {{"G", "0"}, {"4", "9"}, {"1", "l"}};
     for (auto [a, b] : lookalikes)
         EXPECT_GE(differingPixels(drawnText(font, QLatin1String(a)), drawnText(font, QLatin1String(b))), 6)

@@ -208,7 +208,7 @@ inline std::vector<Measured> measure(QWidget& window)
 }
 
 // The least readable of a window's strings, each that stands under 4.5:1,
-// and each lettered one under 8 pixels of ink.
+// and each lettered one under 8 pixels of ink (leastInkOf).
 struct Legibility {
     double lowestContrast = 21;
     int smallestInk = 1000;
@@ -216,6 +216,22 @@ struct Legibility {
     QStringList dim;
     QStringList small;
 };
+
+// The least ink a lettered text stands: 8 pixels, the height of a capital
+// read at that size; a word of small letters without ascenders ("measure",
+// "arp sw") stands its font's x-height instead, the same share of 8 pixels
+// as that x-height is of the font's capitals.
+inline int leastInkOf(const Text& text)
+{
+    constexpr int Least = 8;
+    const bool tall = std::any_of(text.text.begin(), text.text.end(), [](QChar c) {
+        return c.isUpper() || c.isDigit() || QStringLiteral("bdfhkltij").contains(c);
+    });
+    if (tall)
+        return Least;
+    const QFontMetricsF metrics(text.font);
+    return metrics.capHeight() > 0 ? int(Least * metrics.xHeight() / metrics.capHeight()) : Least;
+}
 
 inline Legibility legibilityOf(QWidget& window)
 {
@@ -229,7 +245,7 @@ inline Legibility legibilityOf(QWidget& window)
         if (lettered)
             legibility.smallestInk = std::min(legibility.smallestInk, m.ink.rows);
         const bool dim = m.ink.contrast < 4.5;
-        const bool small = lettered && m.ink.rows < 8;
+        const bool small = lettered && m.ink.rows < leastInkOf(m.text);
         if (dim || small)
             (dim ? legibility.dim : legibility.small) << QStringLiteral("\"%1\" at (%2,%3) %4x%5: %6:1, %7 px (%8 %9 px)")
                                      .arg(m.text.text)

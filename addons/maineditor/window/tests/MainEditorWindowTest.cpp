@@ -263,17 +263,21 @@ TEST(MainEditorWindowTitle, TheStandaloneTitleIsTheFileNameAndTheEditorsNameMark
     const struct {
         const char* path;
         bool edited;
+        int editor;
         const char* title;
     } cases[] = {
-        {"/home/user/songs/song.V4E", false, "song.V4E - KELTA/KELTB Editor "},
-        {"", false, "KELTA/KELTB Editor "},
-        {"/home/user/songs/song.V4E", true, "*song.V4E - KELTA/KELTB Editor "},
-        {"", true, "*KELTA/KELTB Editor "},
+        {"/home/user/songs/song.V4E", false, 1, "song.V4E - KELTA/KELTB Editor "},
+        {"", false, 1, "KELTA/KELTB Editor "},
+        {"/home/user/songs/song.V4E", true, 1, "*song.V4E - KELTA/KELTB Editor "},
+        {"", true, 1, "*KELTA/KELTB Editor "},
+        {"/home/user/songs/song.V4E", false, 2, "song.V4E:2 - KELTA/KELTB Editor "},
+        {"/home/user/songs/song.V4E", true, 3, "*song.V4E:3 - KELTA/KELTB Editor "},
+        {"/home/user/songs/song.V4E", false, 0, "song.V4E - KELTA/KELTB Editor "},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MainEditor_vst_kelta_keltb::standaloneWindowTitle(QString::fromLatin1(c.path), c.edited),
+        EXPECT_EQ(MainEditor_vst_kelta_keltb::standaloneWindowTitle(QString::fromLatin1(c.path), c.edited, c.editor),
                   QString::fromLatin1(c.title))
-            << c.path << (c.edited ? ", edited" : "");
+            << c.path << (c.edited ? ", edited" : "") << ", editor " << c.editor;
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // scripts/with-openbox.sh), driven by the X server's own pointer and keys:
 // the frame's title names the document after a save, an edit, an open and a
 // start with a document, Close asks to save whatever the effect page shows,
-// and a window kept off the screen opens with its whole frame on the screen.
+// a second editor on a document opens offset and titled apart, and a
+// window kept off the screen opens with its whole frame on the screen.
 #include "vst/standalone/tests/integration/EditorWindowPlaces.h"
 #include "vst/standalone/tests/integration/RunEditorProcess.h"
 #include "vst/standalone/tests/integration/RunEditorScreen.h"
@@ -18,6 +19,7 @@
 
 #include <unistd.h>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -27,6 +29,7 @@ using namespace RunEditorTest;
 constexpr auto kAppears = 240s; // the window of an AddressSanitizer build on a loaded machine
 constexpr auto kOnlineWithin = 300s;
 constexpr auto kReacts = 30s;
+constexpr QRect kScreenArea(0, 0, 1600, 1000); // the screen scripts/with-openbox.sh gives
 constexpr const char* kOnline = "simulated instrument: the editor is online";
 constexpr const char* kOpenTitle = "Choose a document to load";
 constexpr const char* kSaveTitle = "Choose a filename to save under";
@@ -155,6 +158,24 @@ protected:
         }
         return true;
     }
+    // The window's frame once it stands as `placed` asks, waited for; none
+    // (with the frame as it stood) when it does not come to.
+    std::optional<QRect> frameOnceItIs(Window window, const std::function<bool(const QRect&)>& placed)
+    {
+        QRect frame;
+        if (runEditorWaitFor([&] { return placed(frame = screen.frameGeometry(window)); }, kReacts))
+            return frame;
+        ADD_FAILURE() << "the frame stands at " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                      << frame.height();
+        return std::nullopt;
+    }
+    // Saves the document under the name typed into the save dialog, which
+    // the save key brings up for a new document.
+    bool saveAs(const QString& name)
+    {
+        return hand.key("s", {"Control_L"}) && dialog(kSaveTitle) && hand.key("a", {"Control_L"}) && type(name) &&
+               hand.key("Return") && gone(kSaveTitle);
+    }
     // Clicks at the place until the window shows the colour at `where`.
     bool clickUntil(Window window, QPoint at, QPoint where, QRgb colour)
     {
@@ -224,12 +245,7 @@ TEST_F(WindowManagerTest, TheFramesTitleNamesTheDocumentAfterASaveAnEditAnOpenAn
         ASSERT_TRUE(online(editor)) << editor.output().toStdString();
 
         // Saved under a typed name: the document's name and no mark.
-        ASSERT_TRUE(hand.key("s", {"Control_L"}));
-        ASSERT_TRUE(dialog(kSaveTitle));
-        ASSERT_TRUE(hand.key("a", {"Control_L"}));
-        ASSERT_TRUE(type(QStringLiteral("first")));
-        ASSERT_TRUE(hand.key("Return"));
-        ASSERT_TRUE(gone(kSaveTitle));
+        ASSERT_TRUE(saveAs(QStringLiteral("first")));
         EXPECT_TRUE(titled(*window, titleOf(QStringLiteral("first.V4E")))) << screen.name(*window).toStdString();
         ASSERT_TRUE(QFile::exists(home.filePath(QStringLiteral("first.V4E"))));
 
@@ -322,6 +338,43 @@ TEST_F(WindowManagerTest, CloseAsksToSaveWithAnAddOnEffectEditorOnThePageAsWitho
     }
 }
 
+// A second editor started on the document a first one shows opens offset
+// from the first, its frame on the screen, and its title tells the two
+// apart by its number after the document's name; the first keeps its own.
+TEST_F(WindowManagerTest, ASecondEditorOnTheSameDocumentOpensOffsetAndTitledApart)
+{
+    const TypedHome home;
+    home.keepWindowPlace({100, 80});
+    Editor first(home);
+    const std::optional<Window> firstWindow = editorWindow(first);
+    ASSERT_TRUE(firstWindow);
+    ASSERT_TRUE(online(first)) << first.output().toStdString();
+    ASSERT_TRUE(saveAs(QStringLiteral("shared")));
+    ASSERT_TRUE(titled(*firstWindow, titleOf(QStringLiteral("shared.V4E")))) << screen.name(*firstWindow).toStdString();
+
+    Editor second(home, {home.filePath(QStringLiteral("shared.V4E"))});
+    const QByteArray secondTitle = titleOf(QStringLiteral("shared.V4E:2")).toUtf8();
+    std::optional<Window> secondWindow;
+    ASSERT_TRUE(runEditorWaitFor(
+        [&] {
+            for (const Window window : screen.windows(kEditorTitle))
+                if (window != *firstWindow && screen.name(window) == secondTitle &&
+                    runEditorPainted(screen.picture(window)))
+                    secondWindow = window;
+            return secondWindow.has_value();
+        },
+        kAppears))
+        << second.output().toStdString();
+    const QRect firstFrame = screen.frameGeometry(*firstWindow);
+    const std::optional<QRect> secondFrame = frameOnceItIs(
+        *secondWindow, [&](const QRect& frame) { return frame.topLeft() == firstFrame.topLeft() + QPoint(30, 30); });
+    EXPECT_TRUE(secondFrame) << "the first frame at " << firstFrame.x() << "," << firstFrame.y();
+    EXPECT_TRUE(kScreenArea.contains(secondFrame.value_or(QRect())));
+    EXPECT_EQ(screen.name(*firstWindow), titleOf(QStringLiteral("shared.V4E")).toUtf8());
+    close(second, *secondWindow);
+    close(first, *firstWindow);
+}
+
 // A place kept from a larger screen: the window opens with its frame, the
 // title bar included, wholly on the screen, moved the least.
 TEST_F(WindowManagerTest, AWindowKeptOffTheScreenOpensWithItsWholeFrameOnIt)
@@ -331,17 +384,12 @@ TEST_F(WindowManagerTest, AWindowKeptOffTheScreenOpensWithItsWholeFrameOnIt)
     Editor editor(home);
     const std::optional<Window> window = editorWindow(editor);
     ASSERT_TRUE(window);
-    const QRect screenArea(0, 0, 1600, 1000);
-    QRect frame;
-    EXPECT_TRUE(runEditorWaitFor(
-        [&] {
-            frame = screen.frameGeometry(*window);
-            return screenArea.contains(frame) && frame != screen.geometry(*window);
-        },
-        kReacts))
-        << "the frame at " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
-    EXPECT_EQ(frame.right(), screenArea.right());
-    EXPECT_EQ(frame.bottom(), screenArea.bottom());
+    const std::optional<QRect> frame = frameOnceItIs(*window, [&](const QRect& placed) {
+        return kScreenArea.contains(placed) && placed != screen.geometry(*window);
+    });
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->right(), kScreenArea.right());
+    EXPECT_EQ(frame->bottom(), kScreenArea.bottom());
     close(editor, *window);
 }
 

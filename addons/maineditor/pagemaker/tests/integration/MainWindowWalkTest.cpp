@@ -4,9 +4,13 @@
 // gallery's pictures (bin/../gallery/main_window_<screen>.png); on each,
 // every control a person can reach has an accessible name, and each bound
 // control's accessible value is its parameter's display text and follows
-// the parameter.
+// the parameter; every string it draws stands 4.5:1 and 8 pixels of ink,
+// and every EQ knob has its caption over it, all in one size.
+#include "addons/maineditor/effect/EffectPictures.h"
+#include "addons/maineditor/element/pitchfilter/PitchFilterPictures.h"
 #include "addons/maineditor/mixer/tests/WindowWithPanels.h"
 #include "addons/maineditor/pagemaker/TablePageMaker.h"
+#include "addons/maineditor/partcommon/PagePictures.h"
 #include "addons/maineditor/tree/TreeADFenlink.h"
 #include "addons/maineditor/tree/TreeAndInfo.h"
 #include "addons/maineditor/tree/TreeMultiCommon.h"
@@ -16,9 +20,14 @@
 #include "console/addresses/InsideAddresses.h"
 #include "widgets/binding/ReadingOrder.h"
 #include "widgets/binding/tests/AccessibleWalk.h"
+#include "widgets/pictures/PictureLine.h"
+#include "widgets/pictures/PictureMaker.h"
+#include "widgets/pictures/PictureTextFit.h"
+#include "widgets/pictures/tests/CaptionPlacement.h"
 #include "widgets/pictures/tests/DrawnTexts.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
+#include "widgets/dials/CDial.h"
 
 #include <QDir>
 #include <QSet>
@@ -39,6 +48,100 @@ namespace EditorState = ConsoleAddresses_vst_kelta_keltb::EditorState;
 
 constexpr int VoiceMode = 0;
 constexpr int SongMode = 3;
+
+using Pictures_vst_kelta_keltb::LabelStyle;
+using Pictures_vst_kelta_keltb::PictureLabel;
+
+// The pixel size every EQ knob's caption is drawn at: the captions' own.
+constexpr int EqCaptionPixels = 10;
+
+// The labels of the picture the page stands on: those of the row of the
+// pages' picture tables whose picture the page shows.
+std::span<const PictureLabel> backgroundLabels(CEditor& page)
+{
+    const QImage shown = page.backgroundPixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const Pictures_vst_kelta_keltb::PictureTable table :
+         {PartCommon_vst_kelta_keltb::PagePictures::pictureRows(), EffectPictures::pictureRows(),
+          PitchFilter_vst_kelta_keltb::PitchFilterPictures::pictureRows()})
+        for (const Pictures_vst_kelta_keltb::PictureRow& row : table)
+            if (row.kind == Pictures_vst_kelta_keltb::PictureKind::Background && row.size == shown.size() &&
+                Pictures_vst_kelta_keltb::picture(QLatin1String(row.path), table)
+                        .toImage()
+                        .convertToFormat(QImage::Format_RGB32) == shown)
+                return row.labels;
+    return {};
+}
+
+// Whether the caption names the control: each of its words begins the
+// name's word in the same place from the end ("EQ Low Freq" or "Low Freq"
+// for "EQ Low Frequency").
+bool abbreviates(const QString& caption, const QString& name)
+{
+    const QStringList short_ = caption.split(QLatin1Char(' '));
+    const QStringList whole = name.split(QLatin1Char(' '));
+    if (short_.size() > whole.size())
+        return false;
+    const qsizetype skipped = whole.size() - short_.size();
+    for (qsizetype i = 0; i < short_.size(); ++i)
+        if (!whole[skipped + i].startsWith(short_[i]))
+            return false;
+    return true;
+}
+
+// The frame whose background the widget stands on.
+const QWidget* groundOf(const QWidget& widget)
+{
+    const QWidget* frame = widget.parentWidget();
+    while (frame != nullptr && qobject_cast<const CBgFrame_vst_kelta_keltb*>(frame) == nullptr)
+        frame = frame->parentWidget();
+    return frame;
+}
+
+// Each EQ knob the page shows on its own picture has a caption of its own over it, as the
+// grabbed page draws it: the caption nearest to the knob names it, its
+// words stand above the knob within reach and across its middle,
+// uncovered, and they fit their place at the one size of EQ captions.
+int expectEqCaptionsOverTheirKnobs(CEditor& page)
+{
+    int knobs = 0;
+    const std::span<const PictureLabel> labels = backgroundLabels(page);
+    const QImage grabbed = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage background = page.backgroundPixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const CDial_vst_kelta_keltb* knob : page.findChildren<CDial_vst_kelta_keltb*>()) {
+        if (!knob->isVisibleTo(&page) || groundOf(*knob) != &page ||
+            !knob->accessibleName().startsWith(QLatin1String("EQ ")))
+            continue;
+        SCOPED_TRACE(knob->accessibleName().toStdString());
+        ++knobs;
+        EXPECT_FALSE(labels.empty()) << "no labels for the page's picture";
+        const QRect place(knob->mapTo(&page, QPoint(0, 0)), knob->size());
+        std::optional<PictureLabel> caption;
+        for (const PictureLabel& label : labels)
+            if (label.style == LabelStyle::Caption &&
+                (!caption || CaptionPlacement::gapBetween(label.place, place) <
+                                 CaptionPlacement::gapBetween(caption->place, place)))
+                caption = label;
+        if (!caption) {
+            ADD_FAILURE() << "no caption";
+            continue;
+        }
+        const QString words = QString::fromUtf8(caption->text);
+        EXPECT_TRUE(abbreviates(words, knob->accessibleName())) << "the nearest caption is " << caption->text;
+        const QRect ink = CaptionPlacement::wordsBox(grabbed, caption->place);
+        EXPECT_FALSE(ink.isEmpty()) << caption->text << " is not drawn";
+        EXPECT_LT(ink.bottom(), place.top()) << caption->text << " stands beside or under its knob";
+        EXPECT_LE(CaptionPlacement::gapBetween(ink, place), CaptionPlacement::Reach) << caption->text;
+        EXPECT_TRUE(ink.left() <= place.center().x() && place.center().x() <= ink.right())
+            << caption->text << " stands aside of its knob";
+        EXPECT_LE(CaptionPlacement::coveredShare(background, grabbed, caption->place), 0.1) << caption->text;
+        EXPECT_EQ(Pictures_vst_kelta_keltb::fittedPixels(QRectF(caption->place),
+                                                         Pictures_vst_kelta_keltb::PictureLine(words, false),
+                                                         EqCaptionPixels, false),
+                  EqCaptionPixels)
+            << caption->text << " is drawn smaller than the other EQ captions";
+    }
+    return knobs;
+}
 
 void settleWindow()
 {
@@ -91,13 +194,21 @@ protected:
         const DrawnTexts::Legibility legibility = DrawnTexts::legibilityOf(*walked.window());
         EXPECT_GT(legibility.texts, 0);
         EXPECT_TRUE(legibility.dim.isEmpty()) << legibility.dim.join(QStringLiteral("\n")).toStdString();
+        EXPECT_TRUE(legibility.small.isEmpty()) << legibility.small.join(QStringLiteral("\n")).toStdString();
         std::printf("%s\n", DrawnTexts::summaryOf(screen, legibility).c_str());
     }
     void walkPage(const char* name, int mode, TreePage kind)
     {
+        // As a person reads it: once the window's slide to the page ended.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isSlideRunning(); }, 5000)) << name;
+        settleWindow();
         CEditor* page = window.currentEditPage();
         ASSERT_NE(page, nullptr) << name;
         ASSERT_EQ(TablePageMaker::kindOf(*page), kind) << name;
+        const int eqKnobs = expectEqCaptionsOverTheirKnobs(*page);
+        if (kind == TreePage::PartCommonGeneral || kind == TreePage::ElementLFOEQ ||
+            kind == TreePage::MultiCommonMasterFXEQ)
+            EXPECT_GT(eqKnobs, 0) << name << " shows its EQ knobs";
         keepAndWalk(QStringLiteral("%1-%2").arg(QString::fromLatin1(name),
                                                mode == VoiceMode ? QStringLiteral("voice") : QStringLiteral("mixing")),
                     *page);
