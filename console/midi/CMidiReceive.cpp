@@ -332,8 +332,28 @@ bool CMidiReceive::countAcknowledge(bool valid)
         --m_acknowledgesToIgnore;
     bool const complete =
         valid && !ignored && m_awaitedAnswers.empty() && ++m_receivedCount == m_expectedReplyNum;
+    bool next = false;
+    if (complete) {
+        m_stepHeld = !stepSendingsAcknowledged();
+        next = !m_stepHeld;
+    } else if (m_stepHeld && stepSendingsAcknowledged()) {
+        m_stepHeld = false;
+        next = true;
+    }
     m_port.unlockMemAPI();
-    return complete;
+    return next;
+}
+
+std::uint64_t CMidiReceive::acknowledgesArrived() const
+{
+    // Taken without having been noted on arrival (a caller that passes the
+    // queues by): as many arrived as were taken.
+    return std::max(m_acknowledgesHeard.load(std::memory_order_relaxed), m_acknowledgesTaken);
+}
+
+bool CMidiReceive::stepSendingsAcknowledged() const
+{
+    return acknowledgesArrived() - m_acknowledgesBeforeStep >= m_stepSendings;
 }
 
 void CMidiReceive::noteArrival(const unsigned char* bytes, int length)
@@ -342,14 +362,36 @@ void CMidiReceive::noteArrival(const unsigned char* bytes, int length)
         m_acknowledgesHeard.fetch_add(1, std::memory_order_relaxed);
 }
 
-void CMidiReceive::ignoreAcknowledgesArrived()
+void CMidiReceive::stepGoesOut(bool again)
 {
     m_port.lockMemAPI();
-    std::uint64_t const heard = m_acknowledgesHeard.load(std::memory_order_relaxed);
-    // Taken without having been noted on arrival (a caller that passes the
-    // queues by): none is pending.
-    m_acknowledgesToIgnore = heard > m_acknowledgesTaken ? heard - m_acknowledgesTaken : 0;
+    std::uint64_t const arrived = acknowledgesArrived();
+    m_acknowledgesToIgnore = arrived - m_acknowledgesTaken;
+    if (again) {
+        ++m_stepSendings;
+    } else {
+        m_stepSendings = 1;
+        m_acknowledgesBeforeStep = arrived;
+        m_stepHeld = false;
+    }
     m_port.unlockMemAPI();
+}
+
+RetryTurn CMidiReceive::retryTurn(bool mayRepeat)
+{
+    m_port.lockMemAPI();
+    RetryTurn turn = RetryTurn::Nothing;
+    if (m_stepHeld) {
+        m_stepHeld = false;
+        turn = RetryTurn::NextStep;
+    } else if (m_receivedCount < m_expectedReplyNum) {
+        if (mayRepeat)
+            turn = RetryTurn::Repeat;
+        else
+            m_stepSendings = 0;
+    }
+    m_port.unlockMemAPI();
+    return turn;
 }
 
 void CMidiReceive::noteHeader(const Address& header)
@@ -661,6 +703,7 @@ void CMidiReceive::setExpectedReplyNum(int n)
     m_expectedReplyNum = n;
     m_receivedCount = 0;
     m_awaitedAnswers.clear();
+    m_stepHeld = false;
     m_port.unlockMemAPI();
 }
 
