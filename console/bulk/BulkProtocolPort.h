@@ -26,9 +26,9 @@ public:
     // them all, or for the retry period to run out.
     virtual void stepGoesOut(bool again) = 0;
     // The step's retry period ran out; `mayRepeat`: whether it may go out
-    // again. Whether it goes out again, the next step goes out (the step
-    // was answered and waited for the acknowledges of its sendings) or
-    // nothing happens.
+    // again. Whether it goes out again, waits on for the acknowledges of
+    // its sendings, the next step goes out (the step was answered and
+    // waited for them long enough) or nothing happens.
     virtual J7REditorMidi_vst_kelta_keltb::RetryTurn retryTurn(bool mayRepeat) = 0;
     // From now until the next setExpectedReplyCount, only dumps that answer
     // the bulk dump requests awaited so count, each request's answer once.

@@ -106,6 +106,8 @@ int BulkTransfer::repeatStep()
     case J7REditorMidi_vst_kelta_keltb::RetryTurn::Repeat:
         protocol->stepGoesOut(true);
         return assistant->repeatStep() ? kDone : kNothing;
+    case J7REditorMidi_vst_kelta_keltb::RetryTurn::Wait:
+        return kDone;
     case J7REditorMidi_vst_kelta_keltb::RetryTurn::NextStep:
         return sendNextBulk();
     case J7REditorMidi_vst_kelta_keltb::RetryTurn::Nothing:

@@ -318,12 +318,15 @@ bool CMidiReceive::rcvIgnoreParameterChange(const ReceivedMessage& message)
 
 bool CMidiReceive::rcvAcknowledge(const ReceivedMessage& message, const SenderCheck& check)
 {
-    if (countAcknowledge(isValidSysEx(message.length(), message.bytes(), check)))
+    bool held = false;
+    if (countAcknowledge(isValidSysEx(message.length(), message.bytes(), check), held))
         m_port.sendNextBulk();
+    if (held)
+        m_port.postponeBulkRequestAgain();
     return true;
 }
 
-bool CMidiReceive::countAcknowledge(bool valid)
+bool CMidiReceive::countAcknowledge(bool valid, bool& held)
 {
     m_port.lockMemAPI();
     ++m_acknowledgesTaken;
@@ -334,10 +337,11 @@ bool CMidiReceive::countAcknowledge(bool valid)
         valid && !ignored && m_awaitedAnswers.empty() && ++m_receivedCount == m_expectedReplyNum;
     bool next = false;
     if (complete) {
-        m_stepHeld = !stepSendingsAcknowledged();
-        next = !m_stepHeld;
-    } else if (m_stepHeld && stepSendingsAcknowledged()) {
-        m_stepHeld = false;
+        held = !stepSendingsAcknowledged();
+        m_holdPeriods = held ? m_stepSendings : 0;
+        next = !held;
+    } else if (m_holdPeriods > 0 && stepSendingsAcknowledged()) {
+        m_holdPeriods = 0;
         next = true;
     }
     m_port.unlockMemAPI();
@@ -372,7 +376,7 @@ void CMidiReceive::stepGoesOut(bool again)
     } else {
         m_stepSendings = 1;
         m_acknowledgesBeforeStep = arrived;
-        m_stepHeld = false;
+        m_holdPeriods = 0;
     }
     m_port.unlockMemAPI();
 }
@@ -381,9 +385,8 @@ RetryTurn CMidiReceive::retryTurn(bool mayRepeat)
 {
     m_port.lockMemAPI();
     RetryTurn turn = RetryTurn::Nothing;
-    if (m_stepHeld) {
-        m_stepHeld = false;
-        turn = RetryTurn::NextStep;
+    if (m_holdPeriods > 0) {
+        turn = --m_holdPeriods > 0 ? RetryTurn::Wait : RetryTurn::NextStep;
     } else if (m_receivedCount < m_expectedReplyNum) {
         if (mayRepeat)
             turn = RetryTurn::Repeat;
@@ -703,7 +706,7 @@ void CMidiReceive::setExpectedReplyNum(int n)
     m_expectedReplyNum = n;
     m_receivedCount = 0;
     m_awaitedAnswers.clear();
-    m_stepHeld = false;
+    m_holdPeriods = 0;
     m_port.unlockMemAPI();
 }
 

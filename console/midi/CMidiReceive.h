@@ -116,16 +116,19 @@ public:
     // its own answer. Each sending of a transmitting step owes an
     // acknowledge: once one ends the step, the next step goes out only
     // when the acknowledges of all its sendings have arrived (those that
-    // come meanwhile are the step's, and count for nothing) or when the
-    // retry period runs out (retryTurn), so that the late acknowledge of
-    // a step sent again ends no later step.
+    // come meanwhile are the step's, and count for nothing) or when as
+    // many retry periods as it had sendings have passed since (retryTurn).
+    // The sendings went out a period apart, and their answers come as far
+    // apart, however late the first one was: so the late acknowledge of a
+    // step sent again ends no later step, and one that is lost costs the
+    // periods waited.
     void stepGoesOut(bool again);
-    // The retry period after the step's last sending ran out (the bulk
-    // retry timer's thread, under the memory API's mutex); `mayRepeat`:
-    // whether the step may go out again. A step held for the acknowledges
-    // of its sendings is released (NextStep); an answered one is left to
-    // the thread that counted its answer. A step that may not go out
-    // again owes nothing any more: its answer, when it comes, ends it.
+    // The retry period ran out (the bulk retry timer's thread, under the
+    // memory API's mutex); `mayRepeat`: whether the step may go out again.
+    // A step held for the acknowledges of its sendings waits another
+    // period or is released (NextStep); an answered one is left to the
+    // thread that counted its answer. A step that may not go out again
+    // owes nothing any more: its answer, when it comes, ends it.
     RetryTurn retryTurn(bool mayRepeat);
 
 public slots:
@@ -181,8 +184,9 @@ private:
     // completes the batch. A dump that does not answer the awaited request
     // is not counted, nor an acknowledge to be ignored or not `valid`. An
     // acknowledge completes a step only once the acknowledges of all its
-    // sendings arrived; the last of them releases a step held for them.
-    bool countAcknowledge(bool valid);
+    // sendings arrived; the last of them releases a step held for them. A
+    // step's hold begins (`held`) with the retry period counted anew.
+    bool countAcknowledge(bool valid, bool& held);
     // Under the memory API's mutex: the acknowledges that have arrived,
     // noted on arrival or taken without it.
     std::uint64_t acknowledgesArrived() const;
@@ -208,12 +212,12 @@ private:
     std::uint64_t m_acknowledgesTaken = 0;
     std::uint64_t m_acknowledgesToIgnore = 0;
     // The current step's sendings, the acknowledges that had arrived when
-    // it first went out, and whether its answer came while acknowledges
-    // of its sendings were still owed (the next step waits). Under the
-    // memory API's mutex.
+    // it first went out, and the retry periods its hold still lasts while
+    // its answer came but acknowledges of its sendings are owed (the next
+    // step waits; none when not held). Under the memory API's mutex.
     std::uint64_t m_stepSendings = 0;
     std::uint64_t m_acknowledgesBeforeStep = 0;
-    bool m_stepHeld = false;
+    std::uint64_t m_holdPeriods = 0;
     // -1 until the first request: unsolicited replies trigger nothing.
     int m_expectedReplyNum = -1;
     int m_receivedCount = 0;

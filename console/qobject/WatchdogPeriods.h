@@ -8,7 +8,7 @@
 // again, a few times (CJ7RBulkAssistant::kStepRepeats) while the bulk
 // watch runs, so a lost message costs a period, not the transfer; a step
 // sent again and answered waits, until the acknowledges of all its
-// sendings came or a period passed, before the next goes. The active-sense probe asks
+// sendings came or a period for each sending passed, before the next goes. The active-sense probe asks
 // the instrument for an answer every probe period. The port rescan runs
 // this long after another instance gave its ports up.
 struct WatchdogPeriods_vst_kelta_keltb {

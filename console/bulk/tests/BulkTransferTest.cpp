@@ -171,8 +171,8 @@ TEST_F(BulkTransferTest, SendingStepsUntilTheListIsUsedUp)
 }
 
 // What the receive dispatcher makes of a step's retry period running out:
-// the step goes out again as a copy, the next step goes out as a step of
-// its own (it set aside the acknowledges owed to the last), or nothing.
+// the step goes out again as a copy, the step waits on (the retry period
+// goes on: 0), the next step goes out as a step of its own, or nothing.
 TEST_F(BulkTransferTest, ARetryPeriodRunningOutRepeatsTheStepSendsTheNextOrNothingAsTheDispatcherSays)
 {
     using J7REditorMidi_vst_kelta_keltb::RetryTurn;
@@ -186,6 +186,7 @@ TEST_F(BulkTransferTest, ARetryPeriodRunningOutRepeatsTheStepSendsTheNextOrNothi
     };
     const Case cases[] = {
         {RetryTurn::Repeat, 0, 0, 1, Case::Same},
+        {RetryTurn::Wait, 0, 0, 0, Case::None},
         {RetryTurn::NextStep, 0, 1, 0, Case::Next},
         {RetryTurn::Nothing, 1, 0, 0, Case::None},
     };

@@ -181,7 +181,7 @@ TEST_F(CMidiReceiveTest, AnAcknowledgeHeardBeforeAStepWentOutDoesNotEndIt)
 // A step sent again owes an acknowledge for each sending: once one ends
 // it, the next step goes out only when all of them have arrived (one for
 // the first sending that came late, after the copy went out, ends no later
-// step) or when the retry period runs out. Steps: S the step goes out, C a
+// step) or when as many retry periods as it had sendings ran out. Steps: S the step goes out, C a
 // copy of it, h an acknowledge arrives, t the main thread takes one, a
 // both; r the retry period runs out, R runs out for a step that may not go
 // out again.
@@ -200,8 +200,12 @@ TEST_F(CMidiReceiveTest, AStepSentAgainGoesOnOnceTheAcknowledgesOfAllItsSendings
         {"unanswered, it goes out again", "Sr", 0, {RetryTurn::Repeat}},
         {"two sendings, both answered", "SCaa", 1, {}},
         {"three sendings, all answered", "SCCaaa", 1, {}},
-        {"two sendings, one answer lost: the period releases it", "SCar", 0, {RetryTurn::NextStep}},
-        {"released once", "SCarr", 0, {RetryTurn::NextStep, RetryTurn::Nothing}},
+        {"two sendings, one answer lost: two periods release it", "SCarr", 0,
+         {RetryTurn::Wait, RetryTurn::NextStep}},
+        {"released once", "SCarrr", 0, {RetryTurn::Wait, RetryTurn::NextStep, RetryTurn::Nothing}},
+        {"three sendings, one answer: three periods", "SCCarrr", 0,
+         {RetryTurn::Wait, RetryTurn::Wait, RetryTurn::NextStep}},
+        {"waiting, the owed answer comes", "SCara", 1, {RetryTurn::Wait}},
         {"the first answer arrived before the copy went out", "SChat", 1, {}},
         {"the first answer taken after the copy went out, the copy's still owed", "ShCt", 0, {}},
         {"... and then the copy's", "ShCta", 1, {}},

@@ -575,9 +575,10 @@ TEST_F(LossyLinkTest, FullSendsAndReceivesOverALinkThatLosesAndRepeatsEndWithEve
 }
 
 // One message of a transfer lost, repeated or held back on the link past
-// the retry period, either way, in a send or a receive: the step goes out
-// again once its answer is overdue, and the next step goes out only once
-// every copy's answer came or a retry period passed without one, so no
+// the retry period (alone, or with the step's next sending's, as on a slow
+// link), either way, in a send or a receive: the step goes out again once
+// its answer is overdue, and the next step goes out only once every
+// sending's answer came or a retry period for each sending passed, so no
 // late answer of a copy is counted for the next step. The step after the
 // faulty one loses its first sending: an answer counted for it that is
 // not its own would leave its block unwritten at the instrument (sending)
@@ -586,6 +587,7 @@ class OneFaultyMessageTest : public LossyLinkTest {
 protected:
     static constexpr int kRetryMs = 400;
     static constexpr std::chrono::milliseconds kLate{kRetryMs * 3 / 2};
+    static constexpr std::chrono::milliseconds kLessLate{kRetryMs * 5 / 4};
     OneFaultyMessageTest() : LossyLinkTest(periods()) {}
     static EditorPeriods periods()
     {
@@ -594,7 +596,11 @@ protected:
         return periods;
     }
 
-    enum class Fault { Lost, Repeated, Late };
+    // Slow: the message and the step's next sending's (its copy or the
+    // copy's answer) are late, as on a link slower than the retry period;
+    // the second a little less, so that it comes before the next step's
+    // retry period ends.
+    enum class Fault { Lost, Repeated, Late, Slow };
     struct Case {
         const char* what;
         Bulk_vst_kelta_keltb::BulkType kind;
@@ -606,8 +612,8 @@ protected:
         Fault fault;
     };
 
-    // The link's rule for one case: faults the case's message once, then
-    // loses the next step's first sending whole.
+    // The link's rule for one case: faults the case's message (twice when
+    // slow), then loses the next step's first sending whole.
     class FaultyLink {
     public:
         explicit FaultyLink(const Case& c) : m_case(c) {}
@@ -627,20 +633,23 @@ protected:
             }
             if (m_case.send && toInstrument && dump && parsed->address == answerOf())
                 m_stepPassed = true;
-            if (m_faulted || toInstrument != m_case.toInstrument)
+            if (m_faults == (m_case.fault == Fault::Slow ? 2 : 1) || toInstrument != m_case.toInstrument)
                 return noChance();
             const bool acknowledge = !parsed && message.size() == 5 && message[3] == char(0x02);
             if (!(m_case.send && !toInstrument ? acknowledge && m_stepPassed : parsed && isFaulty(*parsed)))
                 return noChance();
             m_faulted = true;
+            ++m_faults;
             switch (m_case.fault) {
             case Fault::Lost: return {.mayLose = false, .mayRepeat = false, .lose = true};
             case Fault::Repeated: return {.mayLose = false, .mayRepeat = false, .repeat = true};
             case Fault::Late: return {.mayLose = false, .mayRepeat = false, .delay = kLate};
+            case Fault::Slow:
+                return {.mayLose = false, .mayRepeat = false, .delay = m_faults == 1 ? kLate : kLessLate};
             }
             return noChance();
         }
-        bool faulted() const { return m_faulted; }
+        bool faulted() const { return m_faults == (m_case.fault == Fault::Slow ? 2 : 1); }
         bool probed() const { return m_probe == Probe::Done; }
 
     private:
@@ -673,7 +682,7 @@ protected:
         Case m_case;
         bool m_stepPassed = false;
         bool m_faulted = false;
-        bool m_probeIsSet = false;
+        int m_faults = 0;
         Probe m_probe = Probe::Waiting;
     };
 
@@ -733,13 +742,19 @@ TEST_F(OneFaultyMessageTest, AStepWhoseMessageIsLostRepeatedOrLateEndsOnceAndThe
         {"sending, a block's acknowledge repeated", Bulk::kUserArpeggioNames, true, arpeggioNames, false,
          Fault::Repeated},
         {"sending, a block's acknowledge late", Bulk::kUserArpeggioNames, true, arpeggioNames, false, Fault::Late},
+        {"sending, a block and its copy late", Bulk::kUserArpeggioNames, true, arpeggioNames, true, Fault::Slow},
+        {"sending, a block's acknowledges late", Bulk::kUserArpeggioNames, true, arpeggioNames, false,
+         Fault::Slow},
         {"sending, a set's footer lost", Bulk::kUserDrumVoices, true, drumVoice, true, Fault::Lost},
         {"sending, a set's acknowledge lost", Bulk::kUserDrumVoices, true, drumVoice, false, Fault::Lost},
         {"sending, a set's acknowledge repeated", Bulk::kUserDrumVoices, true, drumVoice, false, Fault::Repeated},
         {"sending, a set's acknowledge late", Bulk::kUserDrumVoices, true, drumVoice, false, Fault::Late},
+        {"sending, a set's acknowledges late", Bulk::kUserDrumVoices, true, drumVoice, false, Fault::Slow},
         {"receiving, a request lost", Bulk::kUserArpeggioNames, false, arpeggioNames, true, Fault::Lost},
         {"receiving, a request repeated", Bulk::kUserArpeggioNames, false, arpeggioNames, true, Fault::Repeated},
         {"receiving, a request late", Bulk::kUserArpeggioNames, false, arpeggioNames, true, Fault::Late},
+        {"receiving, a request and its copy late", Bulk::kUserArpeggioNames, false, arpeggioNames, true,
+         Fault::Slow},
         {"receiving, a block lost", Bulk::kUserArpeggioNames, false, arpeggioNames, false, Fault::Lost},
         {"receiving, a block repeated", Bulk::kUserArpeggioNames, false, arpeggioNames, false, Fault::Repeated},
         {"receiving, a block late", Bulk::kUserArpeggioNames, false, arpeggioNames, false, Fault::Late},
