@@ -411,6 +411,10 @@ private:
             return false;
         const auto answer = [path] {
             if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                // The dialog writes a file chosen so into its name field only while the field has no
+                // focus (a person's typing there wins); a shown dialog gives it the focus.
+                if (QWidget* focused = files->focusWidget())
+                    focused->clearFocus();
                 files->selectFile(path);
                 static_cast<QDialog*>(files)->accept(); // the dialog's Open or Save
             }
