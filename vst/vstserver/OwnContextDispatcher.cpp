@@ -12,9 +12,30 @@
 
 #include <glib.h>
 
+#include <atomic>
+#include <cstdint>
 #include <thread>
 
 namespace VstServer_vst_kelta_keltb {
+
+namespace {
+
+// A thread that wakes the platform's dispatcher reads it (its virtual
+// table) in our code; the GUI thread deletes it in the destructor once Qt
+// has joined those threads (its X event reader among them), under a lock of
+// Qt's own that the thread checker does not see. Each wake's end counts up
+// here with release order, and the destructor reads the count with acquire
+// order before the delete. The count belongs to the library, not to a
+// dispatcher: the wake may let the GUI thread go on and destroy the
+// dispatcher before the call returns, and nothing of it is touched after.
+std::atomic<std::uint64_t> wakesEnded{0};
+
+void wakeEnded()
+{
+    wakesEnded.fetch_add(1, std::memory_order_release);
+}
+
+} // namespace
 
 OwnContextDispatcher::OwnContextDispatcher() = default;
 
@@ -24,6 +45,7 @@ OwnContextDispatcher::~OwnContextDispatcher()
     // defaults; at the thread's end GLib may have dropped them already.
     if (m_context != nullptr && g_main_context_get_thread_default() != m_context)
         g_main_context_push_thread_default(m_context);
+    static_cast<void>(wakesEnded.load(std::memory_order_acquire));
     delete m_platform.exchange(nullptr);
     if (m_context != nullptr)
         g_main_context_unref(m_context);
@@ -154,12 +176,14 @@ void OwnContextDispatcher::wakeUp()
 {
     if (QAbstractEventDispatcher* const to = platform())
         to->wakeUp();
+    wakeEnded();
 }
 
 void OwnContextDispatcher::interrupt()
 {
     if (QAbstractEventDispatcher* const to = platform())
         to->interrupt();
+    wakeEnded();
 }
 
 } // namespace VstServer_vst_kelta_keltb

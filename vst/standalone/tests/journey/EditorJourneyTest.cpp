@@ -18,7 +18,6 @@
 
 #include "addons/maineditor/mixer/tests/integration/XTestPointer.h"
 
-#include "framework/transport/tests/LibjackAndTheThreadChecker.h"
 #include "framework/utilities/EditorSettings.h"
 
 #include <QDir>
@@ -348,9 +347,6 @@ protected:
         ASSERT_TRUE(QFile::link(QStringLiteral(STANDALONE_STAGE "/lib/vst3/KELTA_KELTB.vst3"),
                                 home.filePath(QStringLiteral(".vst3/KELTA_KELTB.vst3"))));
         if (GetParam().instrument == Instrument::JackClient) {
-            // The editor and the instrument built with the thread checker
-            // end in it when libjack cancels its threads.
-            SKIP_WHERE_LIBJACK_MEETS_THE_THREAD_CHECKER();
             jack = std::make_unique<JackInstrument>();
             if (!jack->pluggedIn()) {
                 if (qgetenv("CI") == "true")
