@@ -460,7 +460,8 @@ if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=thread")
 endif()
 
 # kelta_libjack_suites(<program> <suite>...): the program's suites that open
-# a real JACK client, run with KELTA_LIBJACK_TSAN_OPTIONS.
+# a real JACK client or hand libjack's buffers between threads, run with
+# KELTA_LIBJACK_TSAN_OPTIONS.
 function(kelta_libjack_suites program)
   if(TARGET ${program})
     set_property(TARGET ${program} APPEND PROPERTY KELTA_LIBJACK_SUITES ${ARGN})

@@ -5,6 +5,17 @@
 
 namespace Transport_vst_kelta_keltb {
 
+namespace {
+
+// libjack leaves the buffer of a part without bytes null.
+void copy(void* to, const void* from, size_t size)
+{
+    if (size > 0)
+        std::memcpy(to, from, size);
+}
+
+} // namespace
+
 JackRing::JackRing(size_t bytes) : m_ring(jack_ringbuffer_create(bytes)) {}
 
 JackRing::~JackRing()
@@ -35,8 +46,8 @@ void JackRing::write(const void* from, size_t size)
     jack_ringbuffer_get_write_vector(m_ring, parts);
     const auto* bytes = static_cast<const char*>(from);
     const size_t first = std::min(size, parts[0].len);
-    std::memcpy(parts[0].buf, bytes, first);
-    std::memcpy(parts[1].buf, bytes + first, size - first);
+    copy(parts[0].buf, bytes, first);
+    copy(parts[1].buf, bytes + first, size - first);
     release();
     jack_ringbuffer_write_advance(m_ring, size);
 }
@@ -53,8 +64,8 @@ void JackRing::copyOut(void* to, size_t size) const
     jack_ringbuffer_get_read_vector(m_ring, parts);
     auto* bytes = static_cast<char*>(to);
     const size_t first = std::min(size, parts[0].len);
-    std::memcpy(bytes, parts[0].buf, first);
-    std::memcpy(bytes + first, parts[1].buf, size - first);
+    copy(bytes, parts[0].buf, first);
+    copy(bytes + first, parts[1].buf, size - first);
 }
 
 void JackRing::peek(void* to, size_t size) const
