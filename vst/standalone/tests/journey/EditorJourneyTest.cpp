@@ -348,9 +348,13 @@ protected:
                                 home.filePath(QStringLiteral(".vst3/KELTA_KELTB.vst3"))));
         if (GetParam().instrument == Instrument::JackClient) {
 #if defined(__SANITIZE_THREAD__)
-            GTEST_SKIP() << "under the thread checker the editor does not come online with the JACK instrument "
-                            "within the journey's bounds; the JACK suites of the transport and the port proxies "
-                            "check the JACK session under it";
+            // libjack's cancelled threads need its calls checked
+            // (ignore_noninstrumented_modules=0), and so checked the
+            // editor's window, the simulated case's too, is not seen
+            // synchronising within the journey's bounds.
+            GTEST_SKIP() << "under the thread checker the editor comes online with the JACK instrument but is not "
+                            "seen synchronising within the journey's bounds; the transport's and the port "
+                            "proxies' JACK suites check the JACK session under it";
 #endif
             jack = std::make_unique<JackInstrument>();
             if (!jack->pluggedIn()) {
