@@ -446,6 +446,28 @@ function(_kelta_test_program target label sources links environment launcher ser
   _kelta_test_suites(${target} "${launcher}" ${case_timeout} "${properties}")
 endfunction()
 
+# Under the thread checker, libjack cancels its own threads inside blocking
+# calls as a client closes: with the calls from uninstrumented libraries
+# ignored (the tsan preset's ignore_noninstrumented_modules=1) the checker
+# ends the program there. The suites that open a real JACK client run with
+# those calls checked instead, and with the suppressions whose libjack and
+# Qt entries explain what that shows inside those libraries. Empty outside
+# the tsan build.
+set(KELTA_LIBJACK_TSAN_OPTIONS)
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=thread")
+  set(KELTA_LIBJACK_TSAN_OPTIONS
+    "TSAN_OPTIONS=halt_on_error=1:ignore_noninstrumented_modules=0:suppressions=${PROJECT_SOURCE_DIR}/tools/tsan/suppressions.txt")
+endif()
+
+# kelta_libjack_suites(<program> <suite>...): the program's suites that open
+# a real JACK client or hand libjack's buffers between threads, run with
+# KELTA_LIBJACK_TSAN_OPTIONS.
+function(kelta_libjack_suites program)
+  if(TARGET ${program})
+    set_property(TARGET ${program} APPEND PROPERTY KELTA_LIBJACK_SUITES ${ARGN})
+  endif()
+endfunction()
+
 # CTest runs a test program's suites as tests of their own, <program>.<suite>,
 # each suite's cases in one process (cmake/run-test-cases.sh): a process and
 # the program's start-up (its libraries, Qt, the sanitizers) for a suite
@@ -466,6 +488,8 @@ function(_kelta_test_suites target launcher case_timeout properties)
       -D RUNNER=${PROJECT_SOURCE_DIR}/cmake/run-test-cases.sh
       -D CASE_TIMEOUT=${case_timeout}
       -D "PROPERTIES=${properties}"
+      -D "LIBJACK_SUITES=$<JOIN:$<TARGET_PROPERTY:${target},KELTA_LIBJACK_SUITES>,,>"
+      -D "LIBJACK_ENVIRONMENT=${KELTA_LIBJACK_TSAN_OPTIONS}"
       -D CTEST_FILE=${base}_suites.cmake
       -P ${PROJECT_SOURCE_DIR}/cmake/KeltaTestSuites.cmake
     VERBATIM)

@@ -6,7 +6,10 @@
 # to stop a case first. A suite whose cases are all skipped is skipped.
 #
 # Variables: PROGRAM, EXECUTABLE, LAUNCHER (may be empty), WORKING_DIRECTORY,
-# RUNNER, CASE_TIMEOUT, PROPERTIES (name, value, ...), CTEST_FILE.
+# RUNNER, CASE_TIMEOUT, PROPERTIES (name, value, ...), CTEST_FILE,
+# LIBJACK_SUITES (the suites that open a real JACK client, separated by
+# commas) and LIBJACK_ENVIRONMENT (a variable's setting added to their
+# environment; may be empty).
 execute_process(
   COMMAND ${LAUNCHER} "${EXECUTABLE}" --gtest_list_tests
   WORKING_DIRECTORY "${WORKING_DIRECTORY}"
@@ -35,6 +38,7 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 
+string(REPLACE "," ";" libjack_suites "${LIBJACK_SUITES}")
 set(script)
 foreach(suite IN LISTS suites)
   set(name "${PROGRAM}.${suite}")
@@ -46,10 +50,25 @@ foreach(suite IN LISTS suites)
   endforeach()
   string(APPEND script "add_test([==[${name}]==]${command})\n")
   set(properties WORKING_DIRECTORY "${WORKING_DIRECTORY}" SKIP_RETURN_CODE 77 TIMEOUT ${timeout} ${PROPERTIES})
+  # The environment is one value, whose settings a list holds.
+  set(environment)
+  list(FIND properties ENVIRONMENT at)
+  if(at GREATER -1)
+    math(EXPR next "${at} + 1")
+    list(GET properties ${next} environment)
+    list(REMOVE_AT properties ${at} ${next})
+  endif()
+  list(FIND libjack_suites "${suite}" libjack)
+  if(LIBJACK_ENVIRONMENT AND libjack GREATER -1)
+    list(APPEND environment "${LIBJACK_ENVIRONMENT}")
+  endif()
   set(values)
   foreach(value IN LISTS properties)
     string(APPEND values " [==[${value}]==]")
   endforeach()
+  if(environment)
+    string(APPEND values " ENVIRONMENT [==[${environment}]==]")
+  endif()
   string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES${values})\n")
 endforeach()
 if(NOT suites)

@@ -132,7 +132,7 @@ bool CAppServer::post(TMarshallEvent* event)
         delete event;
         return false;
     }
-    event->handOver();
+    dispatcher->handOver();
     QCoreApplication::postEvent(dispatcher, event);
     if (s_application)
         s_application->pump().wake();

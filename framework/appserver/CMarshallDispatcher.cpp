@@ -8,6 +8,7 @@ bool CMarshallDispatcher::event(QEvent* e)
 {
     if (!e)
         return false;
+    static_cast<void>(m_posts.load(std::memory_order_acquire));
     if (!TMarshallEvent::isMarshallType(e->type()))
         return true;
     static_cast<TMarshallEvent*>(e)->process();

@@ -55,7 +55,6 @@ QObject* TMarshallEvent::object() const
 
 void TMarshallEvent::process()
 {
-    static_cast<void>(m_handedOver.load(std::memory_order_acquire));
     QObject* target = object();
     struct Run {
         QObject* target;

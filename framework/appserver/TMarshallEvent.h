@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <array>
-#include <atomic>
 #include <memory>
 #include <variant>
 
@@ -40,12 +39,6 @@ public:
 
     static bool isMarshallType(int type) { return type >= TypePlain && type <= TypeText; }
 
-    // The posting thread, just before the post: what it did so far, the
-    // event's making included, is handed to the thread that processes the
-    // event through a release and acquire the thread checker sees (Qt's
-    // posted-event queue orders them under a lock of its own, which it does
-    // not see).
-    void handOver() { m_handedOver.store(true, std::memory_order_release); }
     // Runs the callback on the calling thread.
     void process();
 
@@ -80,7 +73,6 @@ private:
     QPointer<QObject> m_guardedObject;
     QObject* m_plainObject = nullptr;
     std::variant<Plain, Int, Unsigned, Object, ThreeInts, Text> m_call;
-    std::atomic<bool> m_handedOver{false};
 };
 
 } // namespace QtOptServer_vst_kelta_keltb

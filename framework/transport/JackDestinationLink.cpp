@@ -1,6 +1,7 @@
 #include "framework/transport/JackDestinationLink.h"
 
 #include "framework/transport/JackCycleBudget.h"
+#include "framework/transport/JackPortBufferHandOver.h"
 
 #include <jack/midiport.h>
 
@@ -35,10 +36,9 @@ bool waitUntil(const std::function<bool()>& holds)
 
 std::unique_ptr<JackDestinationLink> JackDestinationLink::open(JackSession& session, const MidiEndpoint& destination)
 {
-    jack_ringbuffer_t* queue = jack_ringbuffer_create(queueBytes);
-    if (!queue)
+    std::unique_ptr<JackDestinationLink> link(new JackDestinationLink);
+    if (!link->m_queue.made())
         return nullptr;
-    std::unique_ptr<JackDestinationLink> link(new JackDestinationLink(queue));
     link->m_port = session.addPort(("to " + destination.identifier()).toStdString(), JackPortIsOutput, *link);
     const QByteArray target = (destination.device + QLatin1Char(':') + destination.port).toUtf8();
     if (!link->m_port || !link->m_port->connect(target.toStdString()))
@@ -46,14 +46,13 @@ std::unique_ptr<JackDestinationLink> JackDestinationLink::open(JackSession& sess
     return link;
 }
 
-JackDestinationLink::JackDestinationLink(jack_ringbuffer_t* queue) : m_queue(queue) {}
+JackDestinationLink::JackDestinationLink() = default;
 
 JackDestinationLink::~JackDestinationLink()
 {
     if (m_port && m_port->live())
-        waitUntil([this] { return jack_ringbuffer_read_space(m_queue) == 0; });
+        waitUntil([this] { return m_queue.readSpace() == 0; });
     m_port.reset(); // no process call for this link follows
-    jack_ringbuffer_free(m_queue);
 }
 
 MidiSendStatus JackDestinationLink::send(const unsigned char* data, int length)
@@ -76,21 +75,23 @@ bool JackDestinationLink::queue(const unsigned char* data, int length)
         return false;
     }
     // The process thread takes an event only once all its bytes are in.
-    jack_ringbuffer_write(m_queue, reinterpret_cast<const char*>(&header), sizeof header);
-    jack_ringbuffer_write(m_queue, reinterpret_cast<const char*>(data), size_t(length));
+    m_queue.write(&header, sizeof header);
+    m_queue.write(data, size_t(length));
     return true;
 }
 
 bool JackDestinationLink::waitForRoom(size_t bytes) const
 {
-    return waitUntil([&] { return jack_ringbuffer_write_space(m_queue) >= bytes; });
+    return waitUntil([&] { return m_queue.writeSpace() >= bytes; });
 }
 
 void JackDestinationLink::process(jack_nframes_t frames, jack_port_t* port)
 {
     void* buffer = jack_port_get_buffer(port, frames);
+    takePortBuffer(buffer);
     jack_midi_clear_buffer(buffer);
     writeEvents(buffer);
+    givePortBuffer(buffer);
 }
 
 // Whole events while the cycle carries them (JackCycleBudget); an event
@@ -101,14 +102,15 @@ void JackDestinationLink::writeEvents(void* buffer)
     for (;;) {
         if (m_leftOfEvent == 0) {
             Header size = 0;
-            const size_t queued = jack_ringbuffer_read_space(m_queue);
-            if (queued < sizeof size ||
-                jack_ringbuffer_peek(m_queue, reinterpret_cast<char*>(&size), sizeof size) != sizeof size ||
-                queued < sizeof size + size)
+            const size_t queued = m_queue.readSpace();
+            if (queued < sizeof size)
+                return;
+            m_queue.peek(&size, sizeof size);
+            if (queued < sizeof size + size)
                 return;
             if (size > budget.longestEvent() && jack_midi_get_event_count(buffer) > 0)
                 return; // the next cycle starts with an empty buffer
-            jack_ringbuffer_read_advance(m_queue, sizeof size);
+            m_queue.skip(sizeof size);
             m_leftOfEvent = size;
         }
         const size_t piece = std::min<size_t>(m_leftOfEvent, budget.longestEvent());
@@ -116,7 +118,7 @@ void JackDestinationLink::writeEvents(void* buffer)
         if (!event)
             return;
         budget.spend(piece);
-        jack_ringbuffer_read(m_queue, reinterpret_cast<char*>(event), piece);
+        m_queue.read(event, piece);
         m_leftOfEvent -= Header(piece);
     }
 }

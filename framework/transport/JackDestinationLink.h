@@ -1,12 +1,12 @@
 #pragma once
 
+#include "framework/transport/JackRing.h"
 #include "framework/transport/JackSession.h"
 #include "framework/transport/MidiDriver.h"
 #include "framework/transport/MidiEndpoint.h"
 #include "framework/transport/OutgoingMessageCutter.h"
 
 #include <jack/jack.h>
-#include <jack/ringbuffer.h>
 
 #include <memory>
 
@@ -43,14 +43,14 @@ public:
     QString lastError() const override { return m_error; }
 
 private:
-    explicit JackDestinationLink(jack_ringbuffer_t* queue);
+    JackDestinationLink();
 
     bool queue(const unsigned char* data, int length);
     bool waitForRoom(size_t bytes) const;
     void process(jack_nframes_t frames, jack_port_t* port) override;
     void writeEvents(void* buffer);
 
-    jack_ringbuffer_t* m_queue; // [uint32 length][bytes] per event
+    JackRing m_queue{queueBytes}; // [uint32 length][bytes] per event
     OutgoingMessageCutter m_cutter;
     QString m_error;
     uint32_t m_leftOfEvent = 0; // process thread only: bytes of a cut event still queued

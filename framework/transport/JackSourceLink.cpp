@@ -1,5 +1,7 @@
 #include "framework/transport/JackSourceLink.h"
 
+#include "framework/transport/JackPortBufferHandOver.h"
+
 #include <jack/midiport.h>
 
 #include <QByteArray>
@@ -17,10 +19,9 @@ using Header = uint32_t;
 std::unique_ptr<JackSourceLink> JackSourceLink::open(JackSession& session, const MidiEndpoint& source,
                                                      MidiPacketHandler handler)
 {
-    jack_ringbuffer_t* queue = jack_ringbuffer_create(queueBytes);
-    if (!queue)
+    std::unique_ptr<JackSourceLink> link(new JackSourceLink(std::move(handler)));
+    if (!link->m_queue.made())
         return nullptr;
-    std::unique_ptr<JackSourceLink> link(new JackSourceLink(queue, std::move(handler)));
     link->m_port = session.addPort(("from " + source.identifier()).toStdString(), JackPortIsInput, *link);
     const QByteArray from = (source.device + QLatin1Char(':') + source.port).toUtf8();
     if (!link->m_port || !link->m_port->connect(from.toStdString()))
@@ -28,8 +29,7 @@ std::unique_ptr<JackSourceLink> JackSourceLink::open(JackSession& session, const
     return link;
 }
 
-JackSourceLink::JackSourceLink(jack_ringbuffer_t* queue, MidiPacketHandler handler)
-    : m_queue(queue), m_handler(std::move(handler))
+JackSourceLink::JackSourceLink(MidiPacketHandler handler) : m_handler(std::move(handler))
 {
     sem_init(&m_wake, 0, 0);
     m_reader = std::thread([this] { read(); });
@@ -42,12 +42,12 @@ JackSourceLink::~JackSourceLink()
     sem_post(&m_wake);
     m_reader.join();
     sem_destroy(&m_wake);
-    jack_ringbuffer_free(m_queue);
 }
 
 void JackSourceLink::process(jack_nframes_t frames, jack_port_t* port)
 {
     void* buffer = jack_port_get_buffer(port, frames);
+    takePortBuffer(buffer);
     const uint32_t count = jack_midi_get_event_count(buffer);
     bool queued = false;
     for (uint32_t i = 0; i < count; ++i) {
@@ -55,13 +55,14 @@ void JackSourceLink::process(jack_nframes_t frames, jack_port_t* port)
         if (jack_midi_event_get(&event, buffer, i) != 0 || event.size == 0)
             continue;
         const Header size = Header(event.size);
-        if (jack_ringbuffer_write_space(m_queue) < sizeof size + size)
+        if (m_queue.writeSpace() < sizeof size + size)
             continue; // the handler has been stuck for seconds of data
         // The reader takes an event only once all its bytes are in.
-        jack_ringbuffer_write(m_queue, reinterpret_cast<const char*>(&size), sizeof size);
-        jack_ringbuffer_write(m_queue, reinterpret_cast<const char*>(event.buffer), size);
+        m_queue.write(&size, sizeof size);
+        m_queue.write(event.buffer, size);
         queued = true;
     }
+    givePortBuffer(buffer);
     if (queued)
         sem_post(&m_wake);
 }
@@ -71,15 +72,16 @@ bool JackSourceLink::takeEvents()
     m_delivery.clear();
     for (;;) {
         Header size = 0;
-        const size_t queued = jack_ringbuffer_read_space(m_queue);
-        if (queued < sizeof size ||
-            jack_ringbuffer_peek(m_queue, reinterpret_cast<char*>(&size), sizeof size) != sizeof size ||
-            queued < sizeof size + size || (!m_delivery.empty() && m_delivery.size() + size > deliveryBytes))
+        const size_t queued = m_queue.readSpace();
+        if (queued < sizeof size)
             return !m_delivery.empty();
-        jack_ringbuffer_read_advance(m_queue, sizeof size);
+        m_queue.peek(&size, sizeof size);
+        if (queued < sizeof size + size || (!m_delivery.empty() && m_delivery.size() + size > deliveryBytes))
+            return !m_delivery.empty();
+        m_queue.skip(sizeof size);
         const size_t at = m_delivery.size();
         m_delivery.resize(at + size);
-        jack_ringbuffer_read(m_queue, reinterpret_cast<char*>(m_delivery.data() + at), size);
+        m_queue.read(m_delivery.data() + at, size);
     }
 }
 

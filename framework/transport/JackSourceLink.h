@@ -1,11 +1,11 @@
 #pragma once
 
+#include "framework/transport/JackRing.h"
 #include "framework/transport/JackSession.h"
 #include "framework/transport/MidiDriver.h"
 #include "framework/transport/MidiEndpoint.h"
 
 #include <jack/jack.h>
-#include <jack/ringbuffer.h>
 
 #include <semaphore.h>
 
@@ -48,7 +48,7 @@ public:
     ~JackSourceLink() override;
 
 private:
-    JackSourceLink(jack_ringbuffer_t* queue, MidiPacketHandler handler);
+    explicit JackSourceLink(MidiPacketHandler handler);
 
     void process(jack_nframes_t frames, jack_port_t* port) override;
     void read();
@@ -56,7 +56,7 @@ private:
     // m_delivery; false when none was queued.
     bool takeEvents();
 
-    jack_ringbuffer_t* m_queue; // [uint32 length][bytes] per event
+    JackRing m_queue{queueBytes}; // [uint32 length][bytes] per event
     MidiPacketHandler m_handler;
     sem_t m_wake;
     std::atomic<bool> m_stop{false};

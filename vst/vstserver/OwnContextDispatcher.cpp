@@ -12,9 +12,32 @@
 
 #include <glib.h>
 
+#include <atomic>
 #include <thread>
 
 namespace VstServer_vst_kelta_keltb {
+
+namespace {
+
+// Wake-ups under way in the process. Any thread wakes the GUI thread (a
+// post to it, Qt's X event reader), also while the GUI thread ends and
+// deletes the platform's dispatcher: the destructor takes the platform's
+// dispatcher away first and waits for the wake-ups under way before it
+// deletes it, so that no wake-up runs on a deleted one; the wait's acquire
+// is also where the thread checker sees each wake-up's end before the
+// delete. The count belongs to the library, not to a dispatcher, so that a
+// wake-up's end touches nothing the woken GUI thread may have freed.
+std::atomic<int> wakesUnderWay{0};
+
+class WakeUnderWay {
+public:
+    WakeUnderWay() { wakesUnderWay.fetch_add(1); }
+    ~WakeUnderWay() { wakesUnderWay.fetch_sub(1, std::memory_order_release); }
+    WakeUnderWay(const WakeUnderWay&) = delete;
+    WakeUnderWay& operator=(const WakeUnderWay&) = delete;
+};
+
+} // namespace
 
 OwnContextDispatcher::OwnContextDispatcher() = default;
 
@@ -24,7 +47,10 @@ OwnContextDispatcher::~OwnContextDispatcher()
     // defaults; at the thread's end GLib may have dropped them already.
     if (m_context != nullptr && g_main_context_get_thread_default() != m_context)
         g_main_context_push_thread_default(m_context);
-    delete m_platform.exchange(nullptr);
+    QAbstractEventDispatcher* const gone = m_platform.exchange(nullptr);
+    while (wakesUnderWay.load() != 0)
+        std::this_thread::yield(); // a wake-up is a write to the platform's wake-up channel
+    delete gone;
     if (m_context != nullptr)
         g_main_context_unref(m_context);
 }
@@ -152,13 +178,15 @@ int OwnContextDispatcher::remainingTime(int timerId)
 // delivers what was posted.
 void OwnContextDispatcher::wakeUp()
 {
-    if (QAbstractEventDispatcher* const to = platform())
+    const WakeUnderWay underWay;
+    if (QAbstractEventDispatcher* const to = m_platform.load())
         to->wakeUp();
 }
 
 void OwnContextDispatcher::interrupt()
 {
-    if (QAbstractEventDispatcher* const to = platform())
+    const WakeUnderWay underWay;
+    if (QAbstractEventDispatcher* const to = m_platform.load())
         to->interrupt();
 }
 

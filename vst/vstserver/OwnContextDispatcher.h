@@ -51,7 +51,10 @@ private:
     };
     QAbstractEventDispatcher* platform() const { return m_platform.load(std::memory_order_acquire); }
 
-    // Owned; written once, on the GUI thread.
+    // Owned; written once, on the GUI thread, and taken away by the
+    // destructor. wakeUp() and interrupt() count themselves under way
+    // before they read it, all in sequential order, so that the
+    // destructor's take and its wait for those under way see each other.
     std::atomic<QAbstractEventDispatcher*> m_platform{nullptr};
     // The GLib context of the platform's dispatcher (one reference), this
     // thread's default; null for a dispatcher without GLib.

@@ -1,4 +1,3 @@
-#include "framework/transport/tests/LibjackAndTheThreadChecker.h"
 #include "framework/transport/JackMidiDriver.h"
 #include "framework/transport/JackServerSocket.h"
 #include "framework/transport/JackSession.h"
@@ -32,9 +31,6 @@ namespace {
 
 TEST(MidiDriversTest, ServiceIsChosenAtRunTime)
 {
-    if (JackServerSocket::listening()) {
-        SKIP_WHERE_LIBJACK_MEETS_THE_THREAD_CHECKER();
-    }
     qputenv("KELTA_MIDI_SERVICE", "alsa");
     EXPECT_EQ(MidiDrivers::current()->name(), QStringLiteral("ALSA"));
     qputenv("KELTA_MIDI_SERVICE", "JACK");
@@ -95,8 +91,16 @@ TEST(MidiDriversTest, WithoutTheAlsaSequencerTheTransportHasNoClient)
     transport->Release();
 }
 
-// Libraries of ours interposed on libjack's client open: every open the
-// process makes is counted, then handed on.
+// The server no JACK runs as, named for this process.
+const std::string& missingServer()
+{
+    static const std::string name = "kelta-no-such-server-" + std::to_string(getpid());
+    return name;
+}
+
+// Libraries of ours interposed on libjack's client open: every open of the
+// missing server the process makes is counted, then handed on. Sessions of
+// earlier cases may still open clients of a server that runs meanwhile.
 std::atomic<int> jackClientOpens{0};
 
 } // namespace
@@ -105,13 +109,14 @@ extern "C" __attribute__((visibility("default"))) jack_client_t* jack_client_ope
 {
     using Open = jack_client_t* (*)(const char*, jack_options_t, jack_status_t*, ...);
     static const auto next = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "jack_client_open"));
-    ++jackClientOpens;
     if ((options & JackServerName) == 0)
         return next(name, options, status);
     va_list rest;
     va_start(rest, status);
     const char* const server = va_arg(rest, const char*);
     va_end(rest);
+    if (server != nullptr && server == missingServer())
+        ++jackClientOpens;
     return next(name, options, status, server);
 }
 
@@ -124,7 +129,7 @@ namespace {
 // instance.
 TEST(MidiDriversTest, AServiceThatCannotBeReachedIsSaidInOneLineAnInstanceWithoutAJackClient)
 {
-    const std::string server = "kelta-no-such-server-" + std::to_string(getpid());
+    const std::string& server = missingServer();
     const QString database = QStringLiteral("/dev/shm/jack_db-%1").arg(getuid());
     const bool databaseBefore = QFileInfo::exists(database);
     const bool alsaThere = QFile::exists(QStringLiteral("/dev/snd/seq"));
@@ -150,7 +155,8 @@ TEST(MidiDriversTest, AServiceThatCannotBeReachedIsSaidInOneLineAnInstanceWithou
     if (!databaseBefore) {
         EXPECT_FALSE(QFileInfo::exists(database));
     }
-    // The count sees the process's opens (this one makes the database).
+    // The count sees the process's opens of that server (this one makes the
+    // database).
     {
         std::lock_guard opening(JackSession::clientsLock());
         if (jack_client_t* never = jack_client_open("kelta never", JackOptions(JackNoStartServer | JackServerName),

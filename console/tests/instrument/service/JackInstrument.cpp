@@ -17,10 +17,10 @@
 #include "console/tests/instrument/SimulatedInstrument.h"
 #include "console/tests/instrument/service/InstrumentReport.h"
 #include "framework/transport/JackCycleBudget.h"
+#include "framework/transport/JackRing.h"
 
 #include <jack/jack.h>
 #include <jack/midiport.h>
-#include <jack/ringbuffer.h>
 
 #include <array>
 #include <atomic>
@@ -52,38 +52,35 @@ std::atomic<bool> g_stop{false};
 // each packet as its length (32 bits) and its bytes.
 class PacketRing {
 public:
-    PacketRing() : m_ring(jack_ringbuffer_create(kRingBytes)) {}
-    ~PacketRing() { jack_ringbuffer_free(m_ring); }
-    PacketRing(const PacketRing&) = delete;
-    PacketRing& operator=(const PacketRing&) = delete;
-
     // False (nothing written) when there is no room.
     bool put(const unsigned char* data, std::uint32_t length)
     {
-        if (jack_ringbuffer_write_space(m_ring) < sizeof length + length)
+        if (m_ring.writeSpace() < sizeof length + length)
             return false;
-        jack_ringbuffer_write(m_ring, reinterpret_cast<const char*>(&length), sizeof length);
-        jack_ringbuffer_write(m_ring, reinterpret_cast<const char*>(data), length);
+        m_ring.write(&length, sizeof length);
+        m_ring.write(data, length);
         return true;
     }
-    // The length of the next packet; 0 when there is none.
+    // The length of the next packet once all its bytes are in; 0 before
+    // and when there is none.
     std::uint32_t nextLength() const
     {
         std::uint32_t length = 0;
-        if (jack_ringbuffer_read_space(m_ring) < sizeof length)
+        const std::size_t queued = m_ring.readSpace();
+        if (queued < sizeof length)
             return 0;
-        jack_ringbuffer_peek(m_ring, reinterpret_cast<char*>(&length), sizeof length);
-        return length;
+        m_ring.peek(&length, sizeof length);
+        return queued < sizeof length + length ? 0 : length;
     }
     // Takes the next packet (of nextLength() bytes) into `data`.
     void take(unsigned char* data, std::uint32_t length)
     {
-        jack_ringbuffer_read_advance(m_ring, sizeof length);
-        jack_ringbuffer_read(m_ring, reinterpret_cast<char*>(data), length);
+        m_ring.skip(sizeof length);
+        m_ring.read(data, length);
     }
 
 private:
-    jack_ringbuffer_t* m_ring;
+    Transport_vst_kelta_keltb::JackRing m_ring{kRingBytes};
 };
 
 // One of the instrument's ports both ways: the JACK ports, and the rings

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/transport/JackPortBufferHandOver.h"
 #include "framework/transport/JackSession.h"
 #include "framework/transport/MidiEndpoint.h"
 
@@ -86,6 +87,8 @@ private:
         for (Cable& cable : static_cast<JackCables*>(self)->m_cables) {
             void* in = jack_port_get_buffer(cable.in, frames);
             void* out = jack_port_get_buffer(cable.out, frames);
+            Transport_vst_kelta_keltb::takePortBuffer(in);
+            Transport_vst_kelta_keltb::takePortBuffer(out);
             jack_midi_clear_buffer(out);
             const uint32_t count = jack_midi_get_event_count(in);
             for (uint32_t i = 0; i < count; ++i) {
@@ -93,6 +96,8 @@ private:
                 if (jack_midi_event_get(&event, in, i) == 0)
                     jack_midi_event_write(out, event.time, event.buffer, event.size);
             }
+            Transport_vst_kelta_keltb::givePortBuffer(out);
+            Transport_vst_kelta_keltb::givePortBuffer(in);
             static_cast<JackCables*>(self)->m_events += int(count);
         }
         return 0;

@@ -1,4 +1,3 @@
-#include "framework/transport/tests/LibjackAndTheThreadChecker.h"
 #include "../TransportTestSupport.h"
 #include "JackCables.h"
 #include "JackTestSupport.h"
@@ -27,7 +26,6 @@ protected:
     {
         // A skipped case captured nothing, and its teardown reads nothing.
         captured = true;
-        SKIP_WHERE_LIBJACK_MEETS_THE_THREAD_CHECKER();
         if (const std::string why = PrivateJackServer::whyUnusable(); !why.empty())
             GTEST_SKIP() << why;
         testing::internal::CaptureStderr();

@@ -1,4 +1,3 @@
-#include "framework/transport/tests/LibjackAndTheThreadChecker.h"
 #include "../TransportTestSupport.h"
 #include "JackCables.h"
 #include "JackTestSupport.h"
@@ -35,7 +34,6 @@ class JackTransportTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        SKIP_WHERE_LIBJACK_MEETS_THE_THREAD_CHECKER();
         if (!JackServerSocket::listening()) {
             if (qgetenv("CI") == "true")
                 FAIL() << "CI runs a JACK server for this test, but its socket is not there";

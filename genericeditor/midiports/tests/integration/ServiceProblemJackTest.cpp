@@ -3,7 +3,6 @@
 // told each change on the GUI thread, by the service's own keeper. A server
 // that stops is told at once, and its return after it, however short the
 // outage.
-#include "framework/transport/tests/LibjackAndTheThreadChecker.h"
 #include "genericeditor/midiports/tests/ProxyTestSupport.h"
 
 #include "framework/transport/JackMidiDriver.h"
@@ -40,7 +39,6 @@ class ServiceProblemJackTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        SKIP_WHERE_LIBJACK_MEETS_THE_THREAD_CHECKER();
         if (const std::string why = TransportTest::PrivateJackServer::whyUnusable(); !why.empty())
             GTEST_SKIP() << why;
         QStandardPaths::setTestModeEnabled(true);

@@ -9,7 +9,6 @@
 // Qt is linked here: whatever Qt runs is the bundle's. Runs on an X server of its own (scripts/with-xvfb.sh), where the
 // two editors must be drawn in the host's windows, and without a display,
 // where the plug-in refuses the views.
-#include "framework/transport/tests/LibjackAndTheThreadChecker.h"
 #include "vst/abi/Results.h"
 #include "vst/host/HostApplication.h"
 #include "vst/host/Module.h"
@@ -588,11 +587,6 @@ int main(int argc, char** argv)
         std::filesystem::create_directories(home + "/.vst3");
         std::filesystem::copy(KELTA_VST3_BUNDLE, bundlePath(), std::filesystem::copy_options::recursive);
     }
-    // What this host meets is GLib's contexts, not a MIDI service: under the
-    // thread checker the plug-in stays on ALSA, as it cannot follow the
-    // threads libjack cancels.
-    if (kThreadCheckerMeetsLibjack)
-        ::setenv("KELTA_MIDI_SERVICE", "alsa", 1);
     const int result = RUN_ALL_TESTS();
     std::filesystem::remove_all(root);
     return result;

@@ -18,7 +18,6 @@
 
 #include "addons/maineditor/mixer/tests/integration/XTestPointer.h"
 
-#include "framework/transport/tests/LibjackAndTheThreadChecker.h"
 #include "framework/utilities/EditorSettings.h"
 
 #include <QDir>
@@ -348,9 +347,15 @@ protected:
         ASSERT_TRUE(QFile::link(QStringLiteral(STANDALONE_STAGE "/lib/vst3/KELTA_KELTB.vst3"),
                                 home.filePath(QStringLiteral(".vst3/KELTA_KELTB.vst3"))));
         if (GetParam().instrument == Instrument::JackClient) {
-            // The editor and the instrument built with the thread checker
-            // end in it when libjack cancels its threads.
-            SKIP_WHERE_LIBJACK_MEETS_THE_THREAD_CHECKER();
+#if defined(__SANITIZE_THREAD__)
+            // libjack's cancelled threads need its calls checked
+            // (ignore_noninstrumented_modules=0), and so checked the
+            // editor's window, the simulated case's too, is not seen
+            // synchronising within the journey's bounds.
+            GTEST_SKIP() << "under the thread checker the editor comes online with the JACK instrument but is not "
+                            "seen synchronising within the journey's bounds; the transport's and the port "
+                            "proxies' JACK suites check the JACK session under it";
+#endif
             jack = std::make_unique<JackInstrument>();
             if (!jack->pluggedIn()) {
                 if (qgetenv("CI") == "true")
