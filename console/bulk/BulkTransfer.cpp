@@ -67,7 +67,7 @@ template <typename Step> int BulkTransfer::walk(Step&& step, bool endsOnNothing)
         m_host.stopBulkTimer();
         return kNothing;
     }
-    protocol->stepGoesOut(false);
+    protocol->stepGoesOut();
     if (step(*assistant)) {
         m_host.startBulkTimer();
         // One acknowledge for a transmitting step; the answer to each
@@ -102,18 +102,8 @@ int BulkTransfer::repeatStep()
     BulkProtocolPort* protocol = m_host.bulkProtocol();
     if (assistant == nullptr || protocol == nullptr)
         return kNothing;
-    switch (protocol->retryTurn(assistant->mayRepeat())) {
-    case J7REditorMidi_vst_kelta_keltb::RetryTurn::Repeat:
-        protocol->stepGoesOut(true);
-        return assistant->repeatStep() ? kDone : kNothing;
-    case J7REditorMidi_vst_kelta_keltb::RetryTurn::Wait:
-        return kDone;
-    case J7REditorMidi_vst_kelta_keltb::RetryTurn::NextStep:
-        return sendNextBulk();
-    case J7REditorMidi_vst_kelta_keltb::RetryTurn::Nothing:
-        break;
-    }
-    return kNothing;
+    protocol->stepGoesOut();
+    return assistant->repeatStep() ? kDone : kNothing;
 }
 
 int BulkTransfer::abortBulk()

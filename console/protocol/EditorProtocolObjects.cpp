@@ -217,18 +217,10 @@ void EditorProtocolObjects::setExpectedReplyCount(int count)
         dispatcher->setExpectedReplyNum(count);
 }
 
-void EditorProtocolObjects::stepGoesOut(bool again)
+void EditorProtocolObjects::stepGoesOut()
 {
     if (CMidiReceive* dispatcher = m_dispatcher.get())
-        dispatcher->stepGoesOut(again);
-}
-
-J7REditorMidi_vst_kelta_keltb::RetryTurn EditorProtocolObjects::retryTurn(bool mayRepeat)
-{
-    using J7REditorMidi_vst_kelta_keltb::RetryTurn;
-    if (CMidiReceive* dispatcher = m_dispatcher.get())
-        return dispatcher->retryTurn(mayRepeat);
-    return mayRepeat ? RetryTurn::Repeat : RetryTurn::Nothing;
+        dispatcher->ignoreAcknowledgesArrived();
 }
 
 void EditorProtocolObjects::awaitAnswerTo(const J7REditorMidi_vst_kelta_keltb::Address& request)
