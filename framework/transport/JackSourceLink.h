@@ -21,7 +21,10 @@ namespace Transport_vst_kelta_keltb {
 // Contract:
 // - `open` makes an input port of the session, "from <source's
 //   identifier>", and connects the source to it; null while the session is
-//   offline or when there is no such port.
+//   offline or when there is no such port. jackd carries the connection at
+//   once; PipeWire's JACK only once it set the connection's buffers up, a
+//   few cycles later, and drops what the source sent before (the editor's
+//   first inquiry goes again when its answer does not come).
 // - JACK's process thread only copies each event into a queue of
 //   queueBytes and, at the end of a cycle that brought events, wakes the
 //   link's reader thread once: it never waits, locks or allocates, so that

@@ -2,6 +2,7 @@
 #include "JackCables.h"
 #include "JackTestSupport.h"
 
+#include "framework/transport/JackImplementation.h"
 #include "framework/transport/JackMidiDriver.h"
 #include "framework/transport/JackServerSocket.h"
 #include "framework/transport/JackSession.h"
@@ -117,18 +118,37 @@ TEST_F(JackTransportTest, TwoTransportsExchangeSysExOfAnyLengthAndChannelMessage
 // The client leaves the server's cycle while no connection is open and
 // comes back with the first: connections opened again after a pause (and
 // at once) carry messages both ways.
+//
+// jackd carries a connection from the moment it is made. PipeWire's JACK
+// sets a new connection's buffers up in its own time after it reported the
+// connection made, and drops what the other end sends before then: there
+// the first message goes again until one arrives, and the next must follow.
 TEST_F(JackTransportTest, ConnectionsOpenedAgainAfterAllClosedCarryMessages)
 {
     const QByteArray note = bytes({0x90, 0x3C, 0x40});
+    const QByteArray next = bytes({0x80, 0x3C, 0x00});
+    const bool setUpLater = loadedJackImplementation() == JackImplementation::PipeWire;
+    const auto lastIs = [&](const QByteArray& message) {
+        return eventually([&] {
+            const std::vector<QByteArray> arrived = twoReader.channelMessages();
+            return !arrived.empty() && arrived.back() == message;
+        });
+    };
     for (const auto pause :
          {3 * JackSession::lookInterval, std::chrono::milliseconds(0), std::chrono::milliseconds(0)}) {
         SCOPED_TRACE(pause.count());
         ASSERT_NE(openOutput(one, "there in"), 0u) << one->lastError().toStdString();
         ASSERT_NE(openInput(two, "there out"), 0u) << two->lastError().toStdString();
         const size_t before = twoReader.channelMessages().size();
-        ASSERT_TRUE(send(one, note)) << one->lastError().toStdString();
-        ASSERT_TRUE(twoReader.waitFor(before + 1));
-        EXPECT_EQ(twoReader.channelMessages().back(), note);
+        if (setUpLater)
+            ASSERT_TRUE(eventually([&] {
+                return send(one, note) && twoReader.waitFor(before + 1, std::chrono::milliseconds(100));
+            }));
+        else
+            ASSERT_TRUE(send(one, note)) << one->lastError().toStdString();
+        ASSERT_TRUE(lastIs(note));
+        ASSERT_TRUE(send(one, next)) << one->lastError().toStdString();
+        EXPECT_TRUE(lastIs(next));
         one->closeOutput();
         two->closeInput();
         std::this_thread::sleep_for(pause); // the keeper takes the idle client out at its next look
