@@ -1,5 +1,6 @@
 #include "framework/transport/JackMidiDriver.h"
 
+#include "framework/transport/JackClients.h"
 #include "framework/transport/JackDestinationLink.h"
 #include "framework/transport/JackSourceLink.h"
 
@@ -26,7 +27,7 @@ JackMidiDriver::~JackMidiDriver() = default;
 bool JackMidiDriver::isEditorClient(const QString& client)
 {
     static const QRegularExpression older(QRegularExpression::anchoredPattern(QStringLiteral("MIDI Client(-[0-9]+)?")));
-    return JackSession::isProductClient(client) || older.match(client).hasMatch();
+    return JackClients::isProductClient(client) || older.match(client).hasMatch();
 }
 
 QString JackMidiDriver::clientName() const

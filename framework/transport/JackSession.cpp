@@ -1,9 +1,8 @@
 #include "framework/transport/JackSession.h"
 
+#include "framework/transport/JackClients.h"
 #include "framework/transport/JackImplementation.h"
 #include "framework/transport/JackServerSocket.h"
-
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -18,33 +17,6 @@ namespace Transport_vst_kelta_keltb {
 
 namespace {
 
-void quiet(const char*) {}
-
-// libjack reports a server it cannot reach or a refusal on standard error,
-// several lines a try: a session opens its client quietly. The report
-// functions are the library's, one pair for the process; they are silenced
-// only while an open runs (under the lock of opens and closes) and the ones
-// in place before are put back.
-jack_client_t* openQuietly(const std::string& name, const std::string& server, jack_status_t& status)
-{
-    std::lock_guard guard(JackSession::clientsLock());
-    void (*const error)(const char*) = jack_error_callback;
-    void (*const info)(const char*) = jack_info_callback;
-    jack_set_error_function(quiet);
-    jack_set_info_function(quiet);
-    jack_client_t* client = jack_client_open(name.c_str(), JackOptions(JackNoStartServer | JackServerName),
-                                             &status, server.c_str());
-    jack_set_error_function(error);
-    jack_set_info_function(info);
-    return client;
-}
-
-void closeClient(jack_client_t* client)
-{
-    std::lock_guard guard(JackSession::clientsLock());
-    jack_client_close(client);
-}
-
 std::atomic<int> lastSessionNumber{0};
 
 } // namespace
@@ -52,7 +24,7 @@ std::atomic<int> lastSessionNumber{0};
 struct JackSession::Core {
     Core(std::string server, std::function<void(bool)> changed)
         : server(JackServerSocket::serverName(server)),
-          asked(std::string(productName) + " " + std::to_string(++lastSessionNumber)),
+          asked(JackClients::productClientName(++lastSessionNumber)),
           changed(std::move(changed))
     {
     }
@@ -100,56 +72,6 @@ struct JackSession::Core {
     std::array<jack_port_t*, maxPorts> handles{}; // each written before its user is
     std::atomic<uint64_t> cycles{0};              // odd while a process call runs
 };
-
-namespace {
-
-// Keepers of sessions that went: each closes its client and ends; the list
-// joins those that ended whenever another joins it, and the rest when the
-// process or the library ends.
-class EndingKeepers {
-public:
-    static EndingKeepers& instance()
-    {
-        static EndingKeepers keepers;
-        return keepers;
-    }
-
-    // `ended` answers whether the keeper's work is done.
-    void add(std::thread keeper, std::function<bool()> ended)
-    {
-        std::lock_guard lock(m_mutex);
-        std::erase_if(m_ending, [](Ending& ending) {
-            if (!ending.ended())
-                return false;
-            ending.keeper.join();
-            return true;
-        });
-        m_ending.push_back({std::move(keeper), std::move(ended)});
-    }
-
-    bool allEnded()
-    {
-        std::lock_guard lock(m_mutex);
-        return std::all_of(m_ending.begin(), m_ending.end(), [](Ending& ending) { return ending.ended(); });
-    }
-
-    ~EndingKeepers()
-    {
-        std::lock_guard lock(m_mutex);
-        for (Ending& ending : m_ending)
-            ending.keeper.join();
-    }
-
-private:
-    struct Ending {
-        std::thread keeper;
-        std::function<bool()> ended;
-    };
-    std::mutex m_mutex;
-    std::vector<Ending> m_ending;
-};
-
-} // namespace
 
 int JackSession::Core::process(jack_nframes_t frames, void* self)
 {
@@ -263,7 +185,7 @@ void JackSession::Core::open()
         return;
     }
     jack_status_t status{};
-    jack_client_t* const opened = openQuietly(asked, server, status);
+    jack_client_t* const opened = JackClients::openQuietly(asked, server, status);
     if (!opened) {
         tell(QStringLiteral("the JACK server \"%1\" refused the editor's client (status 0x%2)")
                  .arg(QString::fromStdString(server))
@@ -273,7 +195,7 @@ void JackSession::Core::open()
     jack_on_info_shutdown(opened, &Core::shutdown, this);
     jack_set_port_registration_callback(opened, &Core::portRegistered, this);
     if (jack_activate(opened) != 0) {
-        closeClient(opened);
+        JackClients::close(opened);
         tell(QStringLiteral("the JACK server \"%1\" did not start the editor's client")
                  .arg(QString::fromStdString(server)));
         return;
@@ -314,7 +236,7 @@ void JackSession::Core::keep()
                 QStringLiteral("the JACK server \"%1\" went away").arg(QString::fromStdString(server)));
             lock.unlock();
             say(line);
-            closeClient(dead);
+            JackClients::close(dead);
             lock.lock();
             // The owner looks while the session is offline, before it opens
             // again: a server that is back by then would hide its outage.
@@ -338,7 +260,7 @@ void JackSession::Core::keep()
     lock.unlock();
     if (last) {
         jack_deactivate(last);
-        closeClient(last);
+        JackClients::close(last);
     }
     ended = true;
 }
@@ -359,31 +281,7 @@ JackSession::~JackSession()
         if (m_core->keeper != std::this_thread::get_id())
             m_core->stateChanged.wait(lock, [this] { return !m_core->inChanged; });
     }
-    EndingKeepers::instance().add(std::move(m_thread), [core = m_core] { return core->ended.load(); });
-}
-
-bool JackSession::closingsEnded(std::chrono::milliseconds bound)
-{
-    const auto until = std::chrono::steady_clock::now() + bound;
-    while (!EndingKeepers::instance().allEnded()) {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5)); // a keeper's close in libjack
-    }
-    return true;
-}
-
-std::mutex& JackSession::clientsLock()
-{
-    static std::mutex clients;
-    return clients;
-}
-
-bool JackSession::isProductClient(const QString& client)
-{
-    static const QRegularExpression ours(QRegularExpression::anchoredPattern(
-        QLatin1String(productName) + QStringLiteral(" [0-9]+(-[0-9]+)?")));
-    return ours.match(client).hasMatch();
+    JackClients::endKeeper(std::move(m_thread), [core = m_core] { return core->ended.load(); });
 }
 
 QString JackSession::clientName() const

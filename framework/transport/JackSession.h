@@ -27,9 +27,8 @@ protected:
 };
 
 // The one JACK client of a MIDI service of ours, named for the product and
-// the service ("KELTA_KELTB <n>", n counting the services of the process;
-// JACK renames it when another process holds the name), with a port for
-// each connection.
+// the service (JackClients::productClientName), with a port for each
+// connection.
 //
 // Contract:
 // - The client is opened, and opened again after a refusal or after the
@@ -57,36 +56,20 @@ protected:
 //   two cycles), and the keeper takes it out again within `lookInterval`
 //   after the last port went.
 // - Destruction returns at once: the keeper thread closes the client and
-//   ends on its own; a process-wide list of ending keepers joins each, so
-//   that every client is closed before the process (or the library) ends.
+//   ends on its own; the process's list of ending keepers (JackClients)
+//   joins each, so that every client is closed before the process (or the
+//   library) ends.
 //   Every port must be gone first.
 class TRANSPORT_EXPORT JackSession {
 public:
     static constexpr auto lookInterval = std::chrono::milliseconds(500);
     static constexpr int maxPorts = 64;
-    static constexpr const char* productName = "KELTA_KELTB";
 
     // `server` empty: the one libjack would take.
     JackSession(std::string server, std::function<void(bool portsCameOrWent)> changed);
     ~JackSession();
     JackSession(const JackSession&) = delete;
     JackSession& operator=(const JackSession&) = delete;
-
-    // Held around every client open and close of the process: libjack's
-    // state shared by the clients of a process is not kept safe for opens
-    // and closes at once. Whoever else opens or closes a client in the
-    // process takes it too.
-    static std::mutex& clientsLock();
-
-    // Waits up to `bound` until the clients of every session that went are
-    // closed (a session's keeper closes its client after the session has
-    // gone); true when they are. A server that ends while one of its
-    // clients is being closed can leave libjack waiting for ever, so
-    // whoever stops a server it made waits for this first.
-    static bool closingsEnded(std::chrono::milliseconds bound);
-
-    // Whether a client name is one of this product's sessions.
-    static bool isProductClient(const QString& client);
 
 private:
     struct Core; // shared with the keeper thread and the ports

@@ -1,6 +1,7 @@
 #include "framework/transport/RtMidiDriver.h"
 
 #include "framework/transport/OutgoingMessageCutter.h"
+#include "framework/utilities/ProductName.h"
 
 #include <rtmidi/RtMidi.h>
 
@@ -142,10 +143,11 @@ bool RtMidiDriver::serviceThere() const
 {
     const bool there = QFile::exists(QLatin1String(alsaSequencerDevice));
     if (!there && !m_toldUnreachable.exchange(true))
-        std::fprintf(stderr, "KELTA_KELTB: the MIDI service is unreachable: %s; the editor stays offline\n",
-                     noSequencer);
+        std::fprintf(stderr, "%s: the MIDI service is unreachable: %s; the editor stays offline\n",
+                     NS_Utilities_vst_kelta_keltb::ProductTag, noSequencer);
     else if (there && m_toldUnreachable.exchange(false))
-        std::fprintf(stderr, "KELTA_KELTB: the ALSA sequencer is there now; the editor looks for the instrument\n");
+        std::fprintf(stderr, "%s: the ALSA sequencer is there now; the editor looks for the instrument\n",
+                     NS_Utilities_vst_kelta_keltb::ProductTag);
     return there;
 }
 

@@ -13,6 +13,8 @@
 // process shares it; a refusal on another thread is told there, posted.
 // Without an application object every refusal is a line on standard error.
 
+#include "framework/utilities/ProductName.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -42,7 +44,7 @@ inline void tellOnce(QCoreApplication& application, const QString& file)
         return;
     application.setProperty(kToldProperty, true);
     const QString text = unstoredText(file);
-    std::fprintf(stderr, "KELTA_KELTB: %s\n", text.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s: %s\n", ProductTag, text.toLocal8Bit().constData());
     if (qobject_cast<QApplication*>(&application) == nullptr)
         return;
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("KELTA/KELTB Editor"), text, QMessageBox::Ok);
@@ -69,7 +71,7 @@ template <typename Step> void onApplicationThread(Step step)
 inline void tellSettingsUnstored(const QString& file)
 {
     if (QCoreApplication::instance() == nullptr) {
-        std::fprintf(stderr, "KELTA_KELTB: %s\n",
+        std::fprintf(stderr, "%s: %s\n", ProductTag,
                      UnstoredSettingsDetail::unstoredText(file).toLocal8Bit().constData());
         return;
     }

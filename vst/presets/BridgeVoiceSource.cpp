@@ -1,6 +1,7 @@
 #include "vst/presets/BridgeVoiceSource.h"
 
 #include "console/host/BridgeResults.h"
+#include "framework/utilities/ProductName.h"
 #include "vst/presets/PresetFiles.h"
 
 #include <array>
@@ -25,7 +26,7 @@ template <typename Call> std::optional<std::string> nameFrom(Call call)
 
 void logToStandardError(const std::string& line)
 {
-    std::fprintf(stderr, "KELTA_KELTB presets: %s\n", line.c_str());
+    std::fprintf(stderr, "%s presets: %s\n", NS_Utilities_vst_kelta_keltb::ProductTag, line.c_str());
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "framework/memapi/MemAPIResults.h"
 #include "framework/memapi/TMemProxy.h"
 #include "framework/utilities/GuiThread.h"
+#include "framework/utilities/ProductName.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -976,7 +977,7 @@ void CVSTEditorConnect::hostStateRefused(const char* reason)
 void CVSTEditorConnect::tellRefused(const QString& reason)
 {
     const QString text = QStringLiteral("The host's state was not loaded: %1.").arg(reason);
-    std::fprintf(stderr, "KELTA_KELTB: %s\n", text.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s: %s\n", NS_Utilities_vst_kelta_keltb::ProductTag, text.toLocal8Bit().constData());
     if (auto* qobject = m_memapi != nullptr ? qobject_cast<J7RQObject_vst_kelta_keltb*>(m_memapi->MAPI_qself())
                                             : nullptr)
         qobject->postNotice(text);

@@ -1,6 +1,6 @@
 #include "framework/transport/JackMidiDriver.h"
 #include "framework/transport/JackServerSocket.h"
-#include "framework/transport/JackSession.h"
+#include "framework/transport/JackClients.h"
 #include "framework/transport/MidiDrivers.h"
 #include "framework/transport/MacIMIDIPortAccessor.h"
 #include "framework/transport/RtMidiDriver.h"
@@ -158,7 +158,7 @@ TEST(MidiDriversTest, AServiceThatCannotBeReachedIsSaidInOneLineAnInstanceWithou
     // The count sees the process's opens of that server (this one makes the
     // database).
     {
-        std::lock_guard opening(JackSession::clientsLock());
+        std::lock_guard opening(JackClients::lock());
         if (jack_client_t* never = jack_client_open("kelta never", JackOptions(JackNoStartServer | JackServerName),
                                                     nullptr, server.c_str()))
             jack_client_close(never);

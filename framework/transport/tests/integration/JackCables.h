@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/transport/JackPortBufferHandOver.h"
-#include "framework/transport/JackSession.h"
+#include "framework/transport/JackClients.h"
 #include "framework/transport/MidiEndpoint.h"
 
 #include <jack/jack.h>
@@ -33,7 +33,7 @@ public:
         const std::string name = "Kelta Cables " + std::to_string(getpid());
         const auto until = std::chrono::steady_clock::now() + openBound;
         while (!m_client && std::chrono::steady_clock::now() < until) {
-            std::unique_lock opening(Transport_vst_kelta_keltb::JackSession::clientsLock());
+            std::unique_lock opening(Transport_vst_kelta_keltb::JackClients::lock());
             m_client = server.empty()
                            ? jack_client_open(name.c_str(), JackNoStartServer, nullptr)
                            : jack_client_open(name.c_str(), JackOptions(JackNoStartServer | JackServerName), nullptr,
@@ -57,7 +57,7 @@ public:
     }
     ~JackCables()
     {
-        std::lock_guard closing(Transport_vst_kelta_keltb::JackSession::clientsLock());
+        std::lock_guard closing(Transport_vst_kelta_keltb::JackClients::lock());
         if (m_client)
             jack_client_close(m_client);
     }

@@ -4,7 +4,7 @@
 #include "PrivateJackServer.h"
 
 #include "framework/transport/JackMidiDriver.h"
-#include "framework/transport/JackSession.h"
+#include "framework/transport/JackClients.h"
 #include "framework/transport/TMacMIDI.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ protected:
     {
         transport.reset();
         service.reset();
-        EXPECT_TRUE(Transport_vst_kelta_keltb::JackSession::closingsEnded(std::chrono::seconds(20)));
+        EXPECT_TRUE(Transport_vst_kelta_keltb::JackClients::closingsEnded(std::chrono::seconds(20)));
         log();
     }
     QString log()

@@ -2,6 +2,7 @@
 #include "JackCables.h"
 #include "JackTestSupport.h"
 
+#include "framework/transport/JackClients.h"
 #include "framework/transport/JackImplementation.h"
 #include "framework/transport/JackMidiDriver.h"
 #include "framework/transport/JackServerSocket.h"
@@ -311,7 +312,7 @@ TEST_F(JackTransportTest, OneClientNamedForTheProductWithAPortNamedForEachConnec
 
     const QString client = service->clientName();
     EXPECT_TRUE(client.startsWith(QStringLiteral("KELTA_KELTB "))) << client.toStdString();
-    EXPECT_TRUE(JackSession::isProductClient(client)) << client.toStdString();
+    EXPECT_TRUE(JackClients::isProductClient(client)) << client.toStdString();
     const QString cablesName = cables->endpoint("").device;
     EXPECT_EQ(portsOf(cables->client(), client),
               (QStringList{client + ":from " + cablesName + " back out", client + ":from " + cablesName + " there out",

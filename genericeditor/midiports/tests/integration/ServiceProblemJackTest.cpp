@@ -6,7 +6,7 @@
 #include "genericeditor/midiports/tests/ProxyTestSupport.h"
 
 #include "framework/transport/JackMidiDriver.h"
-#include "framework/transport/JackSession.h"
+#include "framework/transport/JackClients.h"
 #include "framework/transport/tests/integration/JackTestSupport.h"
 #include "framework/transport/tests/integration/PrivateJackServer.h"
 
@@ -53,7 +53,7 @@ protected:
         io.reset();
         if (service) {
             service.reset();
-            EXPECT_TRUE(Transport_vst_kelta_keltb::JackSession::closingsEnded(std::chrono::seconds(20)));
+            EXPECT_TRUE(Transport_vst_kelta_keltb::JackClients::closingsEnded(std::chrono::seconds(20)));
         }
         QSettings(QSettings::UserScope, location.organisation, location.application).clear();
     }
