@@ -12,31 +12,35 @@ namespace VstPlugin_vst_kelta_keltb {
 // every edit the editor made back to the plug-in, late and more than once
 // (through the processor and through the controller): by then the editor
 // has moved on, and an older value taken into the document would move it
-// backwards while the host's control keeps the newest.
+// backwards while the host's control keeps the newest. The record keeps the
+// values sent while the edit is open and for kEchoWait after the last send
+// or the edit's end; past that it keeps nothing, so a host that echoes
+// nothing finds no old value in the way of its own changes.
 //
-// The values sent to the host are kept while the editor's edit is open and
-// for kEchoWait after the last send or the edit's end. A delivery equal to
-// a kept value is an echo, never taken: it sets nothing, the newest least
-// of all (the document holds it already, or a later value). Any other
-// delivery is the host's own change, taken at once, the edit open or not
-// (the last value set wins). It and a state the host loads (superseded)
-// replace the editor's values: echoes of them that come after it are stale,
-// refused, and nothing is sent again, until the editor sends anew. The wait
-// ends, so that a host that echoes nothing finds no old value in the way of
-// its own changes: within it, the host setting a value the editor sent is
-// taken for an echo (the two cannot be told apart).
-// A host may also write an older value into its own parameter after the
-// newest (one host's control catches up late): the older value it then
-// delivers is refused and the newest is sent to it once more. That host may
-// write its copy only after it delivered the value, and may deliver it from
-// a thread of its own (its audio thread), while the newest sent again
-// reaches it on its user-interface thread, the only one HostCalls delivers
-// on; the two threads' writes meet the copy in either order, so it can still
-// end older: an older value refused after the host handed back the newest
-// asks, once the edit is closed and the host has delivered nothing for
-// kSettleQuiet, to send the newest once more in an edit of its own (settle,
-// which the view's timer queues on HostCalls). A new send or the host's own
-// change forgets it.
+// What becomes of a value the host delivers (judge):
+//
+//   the value delivered (first row that fits) | verdict
+//   ------------------------------------------+-----------------------------
+//   a kept one after the host's own change or | stale: refused, nothing sent
+//   a state it loaded (superseded), until the |
+//   editor sends anew                         |
+//   the newest kept                           | an echo: refused, sets
+//                                             | nothing
+//   an older kept, first since the newest was | refused; the newest sent once
+//   sent or handed back                       | more (in an edit of its own
+//                                             | when none is open)
+//   an older kept, again                      | refused, nothing sent
+//   any other value, the edit open or not     | the host's own change: taken
+//
+// Within the wait the host setting a value the editor sent is taken for an
+// echo (the two cannot be told apart).
+//
+// And when the timer asks (settle): an older value refused after the host
+// handed the newest back means the host may have written its copy late, from
+// another thread (its audio thread) than the one the newest was sent again
+// on; once the edit is closed and the host has delivered nothing for
+// kSettleQuiet, the newest goes once more in an edit of its own. A new send
+// or the host's own change forgets it.
 //
 // Which of two values the host gave is the newer is not decided here but by
 // the order of their arrival (ArrivalOrder, EditorParameter).
