@@ -115,6 +115,41 @@ QString ParameterBinding::displayString(int value, int table) const
     return text;
 }
 
+std::optional<int> ParameterBinding::curvePosition(int value, int span) const
+{
+    // The memory API takes the track's span in and gives the position out.
+    int converted = span;
+    if (isBound() && m_proxy.m_memapi->MAPI_faderConvertNonLinearToLinear(converted, m_proxy.element, m_proxy.param,
+                                                                          value) == MemAPI_Success)
+        return converted;
+    return std::nullopt;
+}
+
+std::optional<int> ParameterBinding::curveValue(int position, int span) const
+{
+    int converted = span;
+    if (isBound() && m_proxy.m_memapi->MAPI_faderConvertLinearToNonLinear(converted, m_proxy.element, m_proxy.param,
+                                                                          position) == MemAPI_Success)
+        return converted;
+    return std::nullopt;
+}
+
+int ParameterBinding::valueOfNumber(double number, int table) const
+{
+    return isBound() ? m_proxy.m_memapi->MAPI_getIndFloatParam(table, static_cast<float>(number), 0) : 0;
+}
+
+void ParameterBinding::saveForUndo()
+{
+    if (isBound())
+        m_proxy.m_memapi->MAPI_save4undo(&m_proxy);
+}
+
+std::optional<int> ParameterBinding::sliderMode() const
+{
+    return isBound() ? std::optional<int>(m_proxy.m_memapi->MAPI_sliderMode()) : std::nullopt;
+}
+
 int ParameterBinding::alternativeDefault() const
 {
     if (!isBound())

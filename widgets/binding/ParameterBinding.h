@@ -119,6 +119,18 @@ public:
     QString displayString(int value, int table) const;
     // The alternative default, or the normal one where the parameter has none.
     int alternativeDefault() const;
+    // A fader's curve where the memory API gives one: the position of value
+    // on a track span long, and the value at a position; none where it
+    // gives none (the fader's own linear mapping then holds) or unbound.
+    std::optional<int> curvePosition(int value, int span) const;
+    std::optional<int> curveValue(int position, int span) const;
+    // The value a number typed in display table's unit stands for; 0 unbound.
+    int valueOfNumber(double number, int table) const;
+    // Keeps the parameter's value as the undo step of an edit that the
+    // memory API's event filter does not frame (a typed number).
+    void saveForUndo();
+    // The editor's slider mode preference; none unbound.
+    std::optional<int> sliderMode() const;
     // Writes when bound and not silenced; false when nothing was written.
     bool write(int value);
     // After a write: the value the parameter holds, as the refresh that

@@ -1,6 +1,5 @@
 #include "widgets/pixmapsliders/CPixmapSlider.h"
 
-#include "framework/memapi/MemAPIResults.h"
 #include "framework/memapi/TMemSilentHelper.h"
 
 #include <QEnterEvent>
@@ -54,10 +53,7 @@ void CPixmapSlider_vst_kelta_keltb::showValue(const ValueUpdate& update)
         setValue(update.value);
     else
         emit QAbstractSlider::valueChanged(update.value);
-    QString text;
-    m_memapi->MAPI_getDisplayStringForValue(channel, m_tableId, &text, nullptr, update.value, 0, element,
-                                            param);
-    emit valueChanged(text);
+    emit valueChanged(m_binding.displayString(update.value, m_tableId));
 }
 
 void CPixmapSlider_vst_kelta_keltb::valueChange(int newValue)

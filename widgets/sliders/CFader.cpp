@@ -2,7 +2,6 @@
 
 #include "widgets/binding/DevicePixels.h"
 
-#include "framework/memapi/MemAPIResults.h"
 #include "framework/memapi/TMemSilentHelper.h"
 #include "widgets/binding/FilmStrip.h"
 
@@ -153,11 +152,8 @@ int CFader_vst_kelta_keltb::getRealPosition()
 int CFader_vst_kelta_keltb::positionFromValue(int value) const
 {
     const int span = available();
-    if (m_binding.isBound()) {
-        int converted = span;
-        if (m_memapi->MAPI_faderConvertNonLinearToLinear(converted, element, param, value) == MemAPI_Success)
-            return applyFlipedTransformation(converted, 0, available());
-    }
+    if (const std::optional<int> converted = m_binding.curvePosition(value, span))
+        return applyFlipedTransformation(*converted, 0, available());
     const int position =
         RangeControl::positionFromValue(applyFlipedTransformation(value, minValue(), maxValue()), span);
     if (orientation() == Qt::Horizontal && layoutDirection() == Qt::RightToLeft)
@@ -170,12 +166,9 @@ int CFader_vst_kelta_keltb::valueFromPosition(int position) const
     const int span = available();
     if (m_stopCenterAbsolutely && position == span / 2)
         return getCenterValue();
-    if (m_binding.isBound()) {
-        int converted = span;
-        if (m_memapi->MAPI_faderConvertLinearToNonLinear(
-                converted, element, param, applyFlipedTransformation(position, 0, span)) == MemAPI_Success)
-            return converted;
-    }
+    if (const std::optional<int> converted =
+            m_binding.curveValue(applyFlipedTransformation(position, 0, span), span))
+        return *converted;
     int value = RangeControl::valueFromPosition(position, span);
     if (orientation() == Qt::Horizontal && layoutDirection() == Qt::RightToLeft)
         value = maxValue() - value + minValue();
@@ -200,28 +193,23 @@ void CFader_vst_kelta_keltb::emit_textualValueChange()
 {
     if (signalsBlocked())
         return;
-    QString text;
-    if (m_binding.isBound())
-        m_memapi->MAPI_getDisplayStringForValue(channel, tableId(), &text, nullptr, value(), 0, element,
-                                                param);
-    else
-        text = QString::number(value());
-    emit textualValueChange(text);
+    emit textualValueChange(m_binding.isBound() ? m_binding.displayString(value(), tableId())
+                                                : QString::number(value()));
 }
 
 void CFader_vst_kelta_keltb::acceptNum(double number)
 {
     if (!m_binding.isBound())
         return;
-    const int converted = m_memapi->MAPI_getIndFloatParam(tableId(), static_cast<float>(number), 0);
+    const int converted = m_binding.valueOfNumber(number, tableId());
     if (isUndoEnable())
-        m_memapi->MAPI_save4undo(this);
+        m_binding.saveForUndo();
     setValue(converted);
 }
 
 int CFader_vst_kelta_keltb::getSlidermodeMemAPI()
 {
-    return m_binding.isBound() ? m_memapi->MAPI_sliderMode() : Touch;
+    return m_binding.sliderMode().value_or(Touch);
 }
 
 void CFader_vst_kelta_keltb::branchProcessingModeSlider(const QPoint& out)
