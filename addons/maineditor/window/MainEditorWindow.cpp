@@ -566,22 +566,6 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::updateWindowTitleMark()
 
 // --- Events ---------------------------------------------------------------------
 
-bool MainEditorIEditorExtensions_vst_kelta_keltb::eventFilter(QObject* watched, QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        return true;
-    case QEvent::ContextMenu: {
-        // Only a screen that is up keeps its context menu to itself.
-        auto* label = qobject_cast<QLabel*>(watched);
-        return label != nullptr && (label == m_screens.sync || label == m_screens.initialError);
-    }
-    default:
-        return QFrame::eventFilter(watched, event);
-    }
-}
-
 void MainEditorIEditorExtensions_vst_kelta_keltb::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() == m_slideTimer.timerId()) {

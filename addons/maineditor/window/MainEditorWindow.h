@@ -11,6 +11,7 @@
 #include "addons/maineditor/modebar/ModeSync.h"
 #include "addons/maineditor/openers/LibraryPanel.h"
 #include "addons/maineditor/pages/PageWindow.h"
+#include "addons/maineditor/screens/KeyInputMask.h"
 #include "addons/maineditor/window/MainWindowPanels.h"
 #include "addons/maineditor/window/MixerSlot.h"
 
@@ -126,7 +127,12 @@ public:
     int getArea(const QPoint& globalPos) const;
     // Takes key input from widget and the widgets below it that lie in rect
     // (a null or invalid rect: all of them), or gives it back.
-    void disableKeyEvent(QWidget* widget, bool disable, const QRect& rect) override;
+    void disableKeyEvent(QWidget* widget, bool disable, const QRect& rect) override
+    {
+        m_keyMask.disableKeyEvent(widget, disable, rect);
+    }
+    // The filter that takes key input from covered widgets and windows.
+    MainEditor_vst_kelta_keltb::KeyInputMask& keyMask() { return m_keyMask; }
     // The mixer of the kind, made when it was not yet (then brought to what
     // the window has told its kind so far); null without a panel factory.
     MainEditor_vst_kelta_keltb::MixerPanel* mixer(MainEditor_vst_kelta_keltb::MixerKind kind);
@@ -156,13 +162,6 @@ public:
     // The slides' clock; null: the steady clock. Not owned.
     void setSlideClock(const MainEditor_vst_kelta_keltb::MonotonicClock* clock);
 
-    // The labels of the sync and initial-error screens, which the input
-    // filter lets keep their context menus to themselves.
-    struct ScreenSlots {
-        QPointer<QLabel> sync;
-        QPointer<QLabel> initialError;
-    };
-    ScreenSlots& screenSlots() { return m_screens; }
     // The blocking screens, the information area and the note monitor.
     MainEditor_vst_kelta_keltb::MainWindowParts& parts() { return *m_parts; }
 
@@ -276,10 +275,6 @@ public slots:
     void cancel();
     void updateInfo(bool now);
 
-    // Installed on the widgets that a screen blocks: swallows their key
-    // events, and the context menus of the screen labels that are up.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 protected:
     void timerEvent(QTimerEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -348,6 +343,9 @@ private:
     GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface* const m_addOn;
     IClientServices* const m_services;
     const bool m_locked;
+    // On the widgets and windows whose key input is taken; outlives the
+    // screens and panels that put it there.
+    MainEditor_vst_kelta_keltb::KeyInputMask m_keyMask;
     J7RIMemAPI_vst_kelta_keltb* m_memapi = nullptr;
     bool m_initialising = true;
     // Standalone host: the file the title names ("" for a new document),
@@ -379,7 +377,6 @@ private:
     bool m_closeAfterSlide = false;
     bool m_keepLibrary = false;
     std::array<int32_t, 3> m_libraryStates{};
-    ScreenSlots m_screens;
     int m_menuUpdates = 0;
 
     // Slides.

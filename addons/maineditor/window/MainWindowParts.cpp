@@ -57,7 +57,8 @@ void hideInfoInside(MainEditorIEditorExtensions_vst_kelta_keltb& window, QWidget
 }
 
 MainWindowParts::MainWindowParts(MainEditorIEditorExtensions_vst_kelta_keltb& window)
-    : m_window(window), m_screens(*this, window, window.m_screens.sync, window.m_screens.initialError),
+    : m_window(window), m_screens(*this, window.keyMask(), window.keyMask().screenLabels().sync,
+                window.keyMask().screenLabels().initialError),
       m_infoArea(*this), m_noteMonitor(*this)
 {
 }
