@@ -172,6 +172,7 @@ MainEditorIEditorExtensions_vst_kelta_keltb::MainEditorIEditorExtensions_vst_kel
     m_contextMenuFilter = new CMixerOtherEventFilter(this, this);
     installEventFilter(m_contextMenuFilter);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { updateMenuEnable(); });
+    connect(&m_facts, &InstrumentFacts::changed, this, &MainEditorIEditorExtensions_vst_kelta_keltb::instrumentChanged);
 }
 
 MainEditorIEditorExtensions_vst_kelta_keltb::~MainEditorIEditorExtensions_vst_kelta_keltb()
@@ -243,7 +244,7 @@ MixerPanel* MainEditorIEditorExtensions_vst_kelta_keltb::makeMixer(MixerKind kin
         NS_Utilities_vst_kelta_keltb::adjustFont(panel);
     if (m_memapi != nullptr)
         panel->initialize(m_memapi);
-    if (m_hueNotifier != nullptr)
+    if (m_facts.hueBound())
         J7R_Color::conversion(panel, colorHue());
     slot.bringUp();
     return panel;
@@ -305,9 +306,7 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::EX_postInitialize(IMemAPI* mema
         m_keyboard->initialize(m_memapi);
     }
 
-    m_hueNotifier = CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("00kEditorState/kColorHue"), 0,
-                                            SLOT(updateColorHue()));
-    updateColorHue();
+    m_facts.bindHue(*m_memapi);
 
     m_initialising = false;
     selectMultiPart(m_currentPart, false, false);
@@ -327,18 +326,12 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::EX_postInitialize(IMemAPI* mema
                                 SLOT(updateWindowTitleMark()));
     }
 
-    m_modeNotifier =
-        CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("00kEditorState/kMode"), 0, SLOT(updateMode()));
-    updateMode();
+    m_facts.bindMode(*m_memapi);
     {
         // The panels follow the selected part already: the notifiers' first
         // values make them follow it again only when it changed meanwhile.
         const QScopedValueRollback<bool> followed(m_writingFollowedPart, true);
         createNotifiers();
-    }
-    if (m_voiceTypeNotifier != nullptr && m_bankMsbNotifier != nullptr && m_bankLsbNotifier != nullptr) {
-        m_drumVoice = m_voiceTypeNotifier->getValue() != 0;
-        restartMenuTimer();
     }
     m_parts->bind(*m_memapi);
     return MemAPI_Success;
@@ -358,15 +351,10 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::createNotifiers()
     for (int channel = 0; channel < 16; ++channel)
         CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("FEkEditFlag/kVoice"), channel,
                                 SLOT(updateMenuEnable()));
-    CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("00kEditorState/kOnline"), 0, SLOT(updateOnline()));
+    m_facts.bindOnline(*m_memapi);
     CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("00kPartSoloParam8/kCurrentSelectPart"), 0,
                             SLOT(updateSelectPart()));
-    m_voiceTypeNotifier = CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("FEkVoiceCommon/kType"),
-                                                  m_currentPart, SLOT(updateVoiceType()));
-    m_bankMsbNotifier = CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("FEkMultiPartVoice/kBankSelectMsb"),
-                                                m_currentPart, SLOT(updateVoiceType()));
-    m_bankLsbNotifier = CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("FEkMultiPartVoice/kBankSelectLsb"),
-                                                m_currentPart, SLOT(updateVoiceType()));
+    m_facts.bindVoiceType(*m_memapi, m_currentPart);
 }
 
 int MainEditorIEditorExtensions_vst_kelta_keltb::ppd_save(QVariant* state)
@@ -407,7 +395,7 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::ppd_load(const QVariant* state)
         selectPartTab(false);
         if (partTabArea == 0) {
             selectMultiCommon(false);
-        } else if (m_voiceMode) {
+        } else if (m_facts.voiceMode()) {
             selectVoicePart(false);
             m_currentPart = part;
         } else {
@@ -513,22 +501,27 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::editorValue(short element, shor
     return m_memapi != nullptr ? m_memapi->MAPI_getIndParam(element, param, channel, false) : 0;
 }
 
-bool MainEditorIEditorExtensions_vst_kelta_keltb::isOnline() const
+void MainEditorIEditorExtensions_vst_kelta_keltb::instrumentChanged(InstrumentFacts::Fact fact)
 {
-    return m_memapi != nullptr &&
-           editorValue(EditorState::Online.element, EditorState::Online.param, 0) == EditorState::OnlineValue;
-}
-
-int MainEditorIEditorExtensions_vst_kelta_keltb::colorHue() const
-{
-    return m_hueNotifier != nullptr ? m_hueNotifier->getValue() : 0;
-}
-
-void MainEditorIEditorExtensions_vst_kelta_keltb::updateColorHue()
-{
-    if (m_hueNotifier == nullptr)
+    switch (fact) {
+    case InstrumentFacts::Fact::Mode:
+        followMode();
         return;
-    const int hue = m_hueNotifier->getValue();
+    case InstrumentFacts::Fact::VoiceType:
+        restartMenuTimer();
+        return;
+    case InstrumentFacts::Fact::Online:
+        followOnline();
+        return;
+    case InstrumentFacts::Fact::Hue:
+        followHue();
+        return;
+    }
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::followHue()
+{
+    const int hue = m_facts.colorHue();
     incUpdatesEnabled();
     J7R_Color::conversion(this, hue);
     decUpdatesEnabled();

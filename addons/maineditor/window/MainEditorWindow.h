@@ -12,6 +12,7 @@
 #include "addons/maineditor/openers/LibraryPanel.h"
 #include "addons/maineditor/pages/PageWindow.h"
 #include "addons/maineditor/screens/KeyInputMask.h"
+#include "addons/maineditor/window/InstrumentFacts.h"
 #include "addons/maineditor/window/MainWindowPanels.h"
 #include "addons/maineditor/window/MixerSlot.h"
 
@@ -96,7 +97,9 @@ public:
     void decUpdatesEnabled();
     int updateDepth() const { return m_updateDepth; }
     // The editor's colour hue (degrees); 0 before the window was bound.
-    int colorHue() const;
+    int colorHue() const { return m_facts.colorHue(); }
+    // The instrument's mode, voice type, online state and hue.
+    const MainEditor_vst_kelta_keltb::InstrumentFacts& facts() const { return m_facts; }
     // The compare kind: 2 before the first compare, 0 mixing, 1 voice.
     int compareKind() const override;
     bool isMultiCompareOn() const;
@@ -107,9 +110,9 @@ public:
     // The information area's standing text while nothing is explained.
     QString infoHideMessage() const;
     void setInfoHideMessage(const QString& message);
-    bool isVoiceMode() const { return m_voiceMode; }
-    bool voiceMode() const override { return m_voiceMode; }
-    bool isDrumVoice() const { return m_drumVoice; }
+    bool isVoiceMode() const { return m_facts.voiceMode(); }
+    bool voiceMode() const override { return m_facts.voiceMode(); }
+    bool isDrumVoice() const { return m_facts.drumVoice(); }
     bool isEditScreenShown() const { return m_editScreenShown; }
     bool isLibraryShown() const { return m_libraryShown; }
     bool isSlideRunning() const { return m_slideTimer.isActive(); }
@@ -203,11 +206,7 @@ public:
 
 public slots:
     void updateMenuEnable(bool now = false);
-    void updateMode();
-    void updateVoiceType();
-    void updateOnline();
     void modeChanging(bool changing);
-    void updateColorHue();
     // Standalone host: the document now lives in filePath ("" for a new
     // one); the title names it, marked while the host's edit flag is up.
     void updateWindowTitle(const QString& filePath);
@@ -295,10 +294,15 @@ private:
     }
     void connectMemAPISignals();
     void createNotifiers();
+    // What follows a change of the instrument's facts: the panels follow its
+    // mode, the screens its online state, the look its hue; the menus all.
+    void instrumentChanged(MainEditor_vst_kelta_keltb::InstrumentFacts::Fact fact);
+    void followMode();
+    void followOnline();
+    void followHue();
     void restartMenuTimer();
     void setEditorState(short param, int value);
     int editorValue(short element, short param, short channel) const;
-    bool isOnline() const;
     MainEditor_vst_kelta_keltb::MenuWindowState menuState() const;
     void applyMenuRules();
     // Activates the rule's Edit-menu entry when the rule allows it.
@@ -307,9 +311,8 @@ private:
     QWidget* shellMainWidget() const;
     bool otherEditorInFront() const;
     // The strips and the tree (while a part is the selection), the keyboard,
-    // the voice-type notifiers and the editor state follow the part.
+    // the voice type and the editor state follow the part.
     void followPart(int part);
-    void assignPartNotifiers(int part);
     void setFocusBarSelect();
     // The two mixers of the active tab: small and large.
     std::pair<MainEditor_vst_kelta_keltb::MixerKind, MainEditor_vst_kelta_keltb::MixerKind> tabMixers() const;
@@ -370,8 +373,6 @@ private:
 
     // Modes and screens.
     int m_updateDepth = 0;
-    bool m_voiceMode = false;
-    bool m_drumVoice = false;
     bool m_editScreenShown = false;
     bool m_libraryShown = false;
     bool m_closeAfterSlide = false;
@@ -414,12 +415,7 @@ private:
     int m_voiceLibraryPart = 0;
     int m_libraryDetail = 0;
 
-    // Notifiers (Qt children of the window).
-    QPointer<CSimpleNotifier> m_hueNotifier;
-    QPointer<CSimpleNotifier> m_modeNotifier;
-    QPointer<CSimpleNotifier> m_voiceTypeNotifier;
-    QPointer<CSimpleNotifier> m_bankMsbNotifier;
-    QPointer<CSimpleNotifier> m_bankLsbNotifier;
+    MainEditor_vst_kelta_keltb::InstrumentFacts m_facts;
 
     // Owned: undo, redo, copy and paste and the compares over the window; the window's own
     // context-menu filter (a Qt child, so that it takes the colour hue).

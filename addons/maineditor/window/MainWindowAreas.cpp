@@ -11,7 +11,6 @@
 
 #include "console/memapi/J7RIMemAPI.h"
 
-#include "framework/memapi/CSimpleNotifier.h"
 #include "framework/memapi/IClientServices.h"
 #include "framework/memapi/MemAPIResults.h"
 
@@ -37,7 +36,7 @@ std::pair<MixerKind, MixerKind> MainEditorIEditorExtensions_vst_kelta_keltb::tab
 {
     if (m_activeTab == 2)
         return {MixerKind::ADFenlinkS, MixerKind::ADFenlinkL};
-    if (m_voiceMode)
+    if (m_facts.voiceMode())
         return {MixerKind::VoiceS, MixerKind::VoiceL};
     return {MixerKind::PartS, MixerKind::PartL};
 }
@@ -103,7 +102,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::edit(CEditor* page)
     m_currentEditPage = page;
     if (page == nullptr)
         return;
-    if (m_hueNotifier != nullptr)
+    if (m_facts.hueBound())
         J7R_Color::conversion(page, colorHue());
     if (isCompareOn())
         page->compareMode(true);
@@ -383,21 +382,21 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::selectPartTab(bool force)
         MixerSlot& slot = mixerSlot(kind);
         if (m_currentArea != 1)
             slot.setMultiCommon();
-        else if (m_voiceMode)
+        else if (m_facts.voiceMode())
             slot.setVoicePart();
         else
             slot.setPart(m_currentPart);
     }
     if (m_treeAndInfo != nullptr) {
         if (m_currentArea == 1)
-            m_treeAndInfo->setPart(m_voiceMode ? 0 : m_currentPart);
+            m_treeAndInfo->setPart(m_facts.voiceMode() ? 0 : m_currentPart);
         else
             m_treeAndInfo->setMultiCommon();
     }
     hideOtherMixers();
     if (force || m_currentArea != m_partTabArea) {
         if (m_partTabArea == 1) {
-            if (m_voiceMode)
+            if (m_facts.voiceMode())
                 selectVoicePart(force);
             else
                 selectMultiPart(m_currentPart, force, false);
@@ -405,7 +404,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::selectPartTab(bool force)
             selectMultiCommon(force);
         }
     }
-    if (m_voiceMode)
+    if (m_facts.voiceMode())
         restartMenuTimer();
     setEditorState(EditorState::SelectTab.param, 0);
     decUpdatesEnabled();
@@ -426,7 +425,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::selectADFenlinkTab(bool force)
         else
             selectMultiCommon(force);
     }
-    if (m_voiceMode)
+    if (m_facts.voiceMode())
         restartMenuTimer();
     setEditorState(EditorState::SelectTab.param, 1);
     decUpdatesEnabled();
@@ -456,7 +455,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::selectMultiCommon(bool force)
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::selectMultiPart(int part, bool force, bool silent)
 {
-    const bool follow = force || (!m_voiceMode && (m_currentArea != 1 || m_currentPart != part));
+    const bool follow = force || (!m_facts.voiceMode() && (m_currentArea != 1 || m_currentPart != part));
     if (follow) {
         m_currentArea = 1;
         m_partTabArea = 1;
@@ -469,7 +468,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::selectMultiPart(int part, bool
             m_keyboard->setPart(part);
         if (m_openLibrary != nullptr && m_openLibrary->libraryKind() == LibraryKind::Voice)
             m_openLibrary->setPart(part, silent);
-        assignPartNotifiers(part);
+        m_facts.followPart(part);
         setEditorState(EditorState::SelectPartBar.param, 1);
         setEditorState(EditorState::SelectPart.param, part);
         closeLibraryForOtherContent(true);
@@ -486,7 +485,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::selectMultiPart(int part, bool
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::selectVoicePart(bool force)
 {
-    if (force || (m_voiceMode && m_currentArea != 1)) {
+    if (force || (m_facts.voiceMode() && m_currentArea != 1)) {
         m_currentArea = 1;
         m_partTabArea = 1;
         for (MixerKind kind : {MixerKind::VoiceS, MixerKind::VoiceL})
@@ -543,17 +542,17 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::updateSelectPart(bool checkSub
     if (m_writingFollowedPart && part == m_currentPart)
         return;
     m_currentPart = part;
-    if (!m_voiceMode)
+    if (!m_facts.voiceMode())
         followPart(m_currentPart);
 }
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::followPart(int part)
 {
     if (m_currentArea == 1) {
-        const std::array<MixerKind, 2> pair = m_voiceMode ? std::array{MixerKind::VoiceS, MixerKind::VoiceL}
+        const std::array<MixerKind, 2> pair = m_facts.voiceMode() ? std::array{MixerKind::VoiceS, MixerKind::VoiceL}
                                                           : std::array{MixerKind::PartS, MixerKind::PartL};
         for (MixerKind kind : pair) {
-            if (m_voiceMode)
+            if (m_facts.voiceMode())
                 mixerSlot(kind).setVoicePart();
             else
                 mixerSlot(kind).setPart(part);
@@ -563,17 +562,8 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::followPart(int part)
     }
     if (m_keyboard != nullptr)
         m_keyboard->setPart(part);
-    assignPartNotifiers(part);
+    m_facts.followPart(part);
     setEditorState(EditorState::SelectPart.param, part);
-}
-
-void MainEditorIEditorExtensions_vst_kelta_keltb::assignPartNotifiers(int part)
-{
-    if (m_memapi == nullptr)
-        return;
-    for (CSimpleNotifier* notifier : {m_voiceTypeNotifier.data(), m_bankMsbNotifier.data(), m_bankLsbNotifier.data()})
-        if (notifier != nullptr)
-            m_memapi->MAPI_assignServerPart(notifier, part);
 }
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::partUp()
@@ -586,7 +576,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::partUp()
         else
             selectMultiCommon(false);
     } else if (m_currentArea == 1) {
-        if (m_voiceMode || m_currentPart == 0)
+        if (m_facts.voiceMode() || m_currentPart == 0)
             selectMultiCommon(false);
         else
             selectMultiPart(m_currentPart - 1, false, false);
@@ -599,12 +589,12 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::partDown()
     if (isVoiceCompareOn())
         return;
     if (m_currentArea == 1) {
-        if (!m_voiceMode && m_currentPart < LastPart)
+        if (!m_facts.voiceMode() && m_currentPart < LastPart)
             selectMultiPart(m_currentPart + 1, false, false);
     } else if (m_currentArea == 0) {
         if (m_activeTab == 2)
             selectADFenlink(0, false);
-        else if (m_voiceMode)
+        else if (m_facts.voiceMode())
             selectVoicePart(false);
         else
             selectMultiPart(0, false, false);
@@ -615,7 +605,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::partDown()
 void MainEditorIEditorExtensions_vst_kelta_keltb::setFocusBarSelect()
 {
     MixerPanel* panel = nullptr;
-    if (m_voiceMode)
+    if (m_facts.voiceMode())
         panel = mixer(m_editScreenShown ? MixerKind::VoiceS : MixerKind::VoiceL);
     else if (m_activeTab == 2)
         panel = mixer(m_editScreenShown ? MixerKind::ADFenlinkS : MixerKind::ADFenlinkL);
@@ -627,10 +617,10 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::setFocusBarSelect()
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::elementOnOff(int n)
 {
-    if (n < 1 || n > 8 || isCompareOn() || m_drumVoice || m_currentArea != 1 ||
+    if (n < 1 || n > 8 || isCompareOn() || m_facts.drumVoice() || m_currentArea != 1 ||
         m_memapi == nullptr)
         return;
-    const short channel = short(m_voiceMode ? 0 : m_currentPart);
+    const short channel = short(m_facts.voiceMode() ? 0 : m_currentPart);
     const ParamAddress address = elementAssign(n);
     const int value = m_memapi->MAPI_getIndParam(address.element, address.param, channel, false);
     m_memapi->MAPI_setIndParam(address.element, address.param, channel, value == 0 ? 1 : 0,

@@ -62,7 +62,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::soloChange(int part, bool on)
 void MainEditorIEditorExtensions_vst_kelta_keltb::doMIDIReset()
 {
     if (m_memapi != nullptr)
-        resetMidi(*m_memapi, m_voiceMode);
+        resetMidi(*m_memapi, m_facts.voiceMode());
 }
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::cancel()

@@ -37,7 +37,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::openLibraryOf(LibraryKind kind
     if (panel == nullptr)
         return;
     markLibraryCaller(kind, detail, true);
-    panel->bind(m_voiceMode ? 0 : m_currentPart, detail);
+    panel->bind(m_facts.voiceMode() ? 0 : m_currentPart, detail);
     if (made)
         panel->loadState(m_libraryStates[std::size_t(kind)]);
     J7R_Color::conversion(panel, colorHue());
@@ -70,12 +70,12 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::markLibraryCaller(LibraryKind 
     switch (kind) {
     case LibraryKind::Voice:
         if (on)
-            m_voiceLibraryPart = m_voiceMode ? 0 : m_currentPart;
+            m_voiceLibraryPart = m_facts.voiceMode() ? 0 : m_currentPart;
         for (MixerKind strips : {MixerKind::PartS, MixerKind::PartL})
-            if (!on || !m_voiceMode)
+            if (!on || !m_facts.voiceMode())
                 mixerSlot(strips).voiceLibraryOpen(m_voiceLibraryPart, on);
         for (MixerKind strips : {MixerKind::VoiceS, MixerKind::VoiceL})
-            if (!on || m_voiceMode)
+            if (!on || m_facts.voiceMode())
                 mixerSlot(strips).voiceLibraryOpen(0, on);
         break;
     case LibraryKind::Arpeggio:
