@@ -11,6 +11,7 @@
 #include "addons/maineditor/window/MainWindowClipboard.h"
 #include "addons/maineditor/window/MainWindowCompare.h"
 #include "addons/maineditor/window/MainWindowParts.h"
+#include "addons/maineditor/window/ShellWidgets.h"
 
 #include "console/host/VstIVstConnect.h"
 #include "console/memapi/J7RIMemAPI.h"
@@ -156,15 +157,15 @@ MainEditorIEditorExtensions_vst_kelta_keltb::MainEditorIEditorExtensions_vst_kel
     QWidget* parent, PanelFactory* panels)
     : QFrame(parent), m_addOn(addOn), m_services(services), m_locked(locked),
       m_openSyncTimer(std::make_unique<CTimerThread_vst_kelta_keltb>(OpenSyncPeriodMs)), m_panelFactory(panels),
-      m_clipboard(std::make_unique<MainWindowClipboard>(*this)),
-      m_compare(std::make_unique<MainWindowCompare>(*this))
+      m_clipboard(std::make_unique<MainWindowClipboard>(*this, m_panels, m_facts, m_lateSync)),
+      m_compare(std::make_unique<MainWindowCompare>(*this, services, m_panels, m_facts, m_lateSync))
 {
     setGeometry(QRect(QPoint(0, 0), ScreenGeometry::Window));
     if (m_locked)
         setWindowTitle(QStringLiteral("%1 [Locked]").arg(windowTitle()));
-    m_modeSync = new ModeSync(this, [this] { return compareKind(); });
-    m_modeSync->move(ScreenGeometry::ModeSyncAt);
-    m_parts = std::make_unique<MainWindowParts>(*this);
+    m_panels.modeSync = new ModeSync(this, [this] { return compareKind(); });
+    m_panels.modeSync->move(ScreenGeometry::ModeSyncAt);
+    m_parts = std::make_unique<MainWindowParts>(*this, m_services, m_panels, m_facts, m_keyMask);
     createPanels();
     m_parts->attachPanels();
     NS_Utilities_vst_kelta_keltb::adjustFont(this);
@@ -179,14 +180,12 @@ MainEditorIEditorExtensions_vst_kelta_keltb::~MainEditorIEditorExtensions_vst_ke
 {
     // A page shown in the frame belongs to the tree that made it; the trees'
     // pages leave the information area while it is still there.
-    if (m_currentEditPage != nullptr)
-        m_currentEditPage->setParent(nullptr);
-    delete std::exchange(m_treeAndInfo, nullptr).data();
+    if (m_panels.currentEditPage != nullptr)
+        m_panels.currentEditPage->setParent(nullptr);
+    delete std::exchange(m_panels.treeAndInfo, nullptr).data();
     m_parts.reset();
     m_slideTimer.stop();
     m_menuTimer.stop();
-    m_labelTimer.stop();
-    m_infoTimer.stop();
 }
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::createPanels()
@@ -206,16 +205,16 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::createPanels()
     m_pageFrame->setPalette(palette);
     m_pageFrame->setAutoFillBackground(true);
     if (panels != nullptr) {
-        m_treeAndInfo = panels->createTreeAndInfo(m_pageFrame, this);
-        if (m_treeAndInfo != nullptr)
-            m_treeAndInfo->move(0, 0);
-        m_keyboard = panels->createKeyboard(this, this);
-        if (m_keyboard != nullptr)
-            m_keyboard->move(ScreenGeometry::KeyboardAt);
+        m_panels.treeAndInfo = panels->createTreeAndInfo(m_pageFrame, this);
+        if (m_panels.treeAndInfo != nullptr)
+            m_panels.treeAndInfo->move(0, 0);
+        m_panels.keyboard = panels->createKeyboard(this, this);
+        if (m_panels.keyboard != nullptr)
+            m_panels.keyboard->move(ScreenGeometry::KeyboardAt);
     }
-    m_overlay = new QLabel(this);
-    m_overlay->setObjectName(QStringLiteral("overlay"));
-    m_overlay->hide();
+    m_panels.overlay = new QLabel(this);
+    m_panels.overlay->setObjectName(QStringLiteral("overlay"));
+    m_panels.overlay->hide();
 }
 
 MixerPanel* MainEditorIEditorExtensions_vst_kelta_keltb::makeMixer(MixerKind kind)
@@ -270,7 +269,7 @@ MixerPanel* MainEditorIEditorExtensions_vst_kelta_keltb::mixer(MixerKind kind)
 
 MixerPanel* MainEditorIEditorExtensions_vst_kelta_keltb::madeMixer(MixerKind kind) const
 {
-    return m_mixers[std::size_t(kind)].panel();
+    return m_panels.mixers[std::size_t(kind)].panel();
 }
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::setSlideClock(const MonotonicClock* clock)
@@ -294,16 +293,16 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::EX_postInitialize(IMemAPI* mema
     m_currentPart = editorValue(CurrentSelectPart.element, CurrentSelectPart.param, 0);
     setEditorState(EditorState::SelectPart.param, m_currentPart);
 
-    m_modeSync->initialize(m_memapi);
+    m_panels.modeSync->initialize(m_memapi);
     for (MixerKind kind : mixerInitialisationOrder)
         if (MixerPanel* panel = madeMixer(kind))
             panel->initialize(m_memapi);
-    if (m_treeAndInfo != nullptr)
-        m_treeAndInfo->initialize(m_memapi);
-    if (m_keyboard != nullptr) {
+    if (m_panels.treeAndInfo != nullptr)
+        m_panels.treeAndInfo->initialize(m_memapi);
+    if (m_panels.keyboard != nullptr) {
         // Bound once, to the selected part, when it initialises.
-        m_keyboard->setPart(m_currentPart);
-        m_keyboard->initialize(m_memapi);
+        m_panels.keyboard->setPart(m_currentPart);
+        m_panels.keyboard->initialize(m_memapi);
     }
 
     m_facts.bindHue(*m_memapi);
@@ -315,8 +314,8 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::EX_postInitialize(IMemAPI* mema
 
     for (const ShortcutRow& row : shortcutRows)
         installShortcut(QString::fromLatin1(row.key), row.slot);
-    if (m_treeAndInfo != nullptr && m_treeAndInfo->slideButton() != nullptr)
-        connect(m_treeAndInfo->slideButton(), &QAbstractButton::toggled, this, [this](bool on) { screenSlide(on); });
+    if (m_panels.treeAndInfo != nullptr && m_panels.treeAndInfo->slideButton() != nullptr)
+        connect(m_panels.treeAndInfo->slideButton(), &QAbstractButton::toggled, this, [this](bool on) { screenSlide(on); });
 
     connectMemAPISignals();
     if (m_memapi->MAPI_getVSTHostType() == VstIVstConnect_vst_kelta_keltb::kStandaloneHost) {
@@ -369,10 +368,10 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::ppd_save(QVariant* state)
     saved.currentPart = m_currentPart;
     saved.currentAudioInputPart = m_currentAudioInputPart;
     saved.libraryStates = m_libraryStates;
-    if (m_treeAndInfo != nullptr)
-        m_treeAndInfo->saveState(saved.treeState);
-    if (m_keyboard != nullptr)
-        m_keyboard->saveState(saved.keyboardState);
+    if (m_panels.treeAndInfo != nullptr)
+        m_panels.treeAndInfo->saveState(saved.treeState);
+    if (m_panels.keyboard != nullptr)
+        m_panels.keyboard->saveState(saved.keyboardState);
     *state = MainWindowStateRecord::write(saved);
     return MemAPI_Success;
 }
@@ -418,10 +417,10 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::ppd_load(const QVariant* state)
     if (record->editScreenShown != m_editScreenShown)
         screenShift(record->editScreenShown, EditorArea);
     m_libraryStates = record->libraryStates;
-    if (m_treeAndInfo != nullptr)
-        m_treeAndInfo->loadState(record->treeState);
-    if (m_keyboard != nullptr)
-        m_keyboard->loadState(record->keyboardState);
+    if (m_panels.treeAndInfo != nullptr)
+        m_panels.treeAndInfo->loadState(record->treeState);
+    if (m_panels.keyboard != nullptr)
+        m_panels.keyboard->loadState(record->keyboardState);
     m_copyArea = NoArea;
     return MemAPI_Success;
 }
@@ -450,23 +449,9 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::installShortcut(const QString&
     addAction(action);
 }
 
-QWidget* MainEditorIEditorExtensions_vst_kelta_keltb::shellMainWidget() const
-{
-    QWidget* widget = nullptr;
-    if (m_services == nullptr || m_services->CS_mainWidget(&widget) != MemAPI_Success)
-        return nullptr;
-    return widget;
-}
-
-QMainWindow* MainEditorIEditorExtensions_vst_kelta_keltb::shellMainWindow() const
-{
-    QWidget* widget = shellMainWidget();
-    return widget != nullptr ? qobject_cast<QMainWindow*>(widget->parentWidget()) : nullptr;
-}
-
 quintptr MainEditorIEditorExtensions_vst_kelta_keltb::getForeignWindowWrapperID() const
 {
-    QWidget* widget = shellMainWidget();
+    QWidget* widget = shellMainWidget(m_services);
     auto* wrapper = widget != nullptr
                         ? qobject_cast<QtOptServer_vst_kelta_keltb::CForeignWindowWrapper*>(widget->parentWidget())
                         : nullptr;
@@ -525,7 +510,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::followHue()
     incUpdatesEnabled();
     J7R_Color::conversion(this, hue);
     decUpdatesEnabled();
-    QMainWindow* window = shellMainWindow();
+    QMainWindow* window = shellMainWindow(m_services);
     auto* style = window != nullptr && window->menuBar() != nullptr
                       ? qobject_cast<NS_Utilities_vst_kelta_keltb::CMenuStyle*>(window->menuBar()->style())
                       : nullptr;
@@ -568,17 +553,6 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::timerEvent(QTimerEvent* event)
     if (event->timerId() == m_menuTimer.timerId()) {
         m_menuTimer.stop();
         updateMenuEnable(true);
-        return;
-    }
-    if (event->timerId() == m_labelTimer.timerId()) {
-        m_labelTimer.stop();
-        m_overlay->hide();
-        update();
-        return;
-    }
-    if (event->timerId() == m_infoTimer.timerId()) {
-        m_infoTimer.stop();
-        updateInfo(false);
         return;
     }
     QFrame::timerEvent(event);

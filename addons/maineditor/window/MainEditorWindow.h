@@ -15,6 +15,7 @@
 #include "addons/maineditor/window/InstrumentFacts.h"
 #include "addons/maineditor/window/MainWindowPanels.h"
 #include "addons/maineditor/window/MixerSlot.h"
+#include "addons/maineditor/window/WindowPanels.h"
 
 #include "framework/memapi/IMemAPI.h"
 #include "framework/utilities/DocumentClaim.h"
@@ -61,8 +62,6 @@ class MAIN_EDITOR_ADDON_EXPORT MainEditorIEditorExtensions_vst_kelta_keltb : pub
                                                     public ContextMenuWindow,
                                                     public PageWindow {
     Q_OBJECT
-    friend class MainEditor_vst_kelta_keltb::MainWindowClipboard;
-    friend class MainEditor_vst_kelta_keltb::MainWindowCompare;
 
 public:
     using IClientServices = MemAPI_vst_kelta_keltb::IClientServices;
@@ -141,9 +140,9 @@ public:
     MainEditor_vst_kelta_keltb::MixerPanel* mixer(MainEditor_vst_kelta_keltb::MixerKind kind);
     // The mixer of the kind once made, else null.
     MainEditor_vst_kelta_keltb::MixerPanel* madeMixer(MainEditor_vst_kelta_keltb::MixerKind kind) const;
-    MainEditor_vst_kelta_keltb::TreeAndInfoPanel* treeAndInfo() const { return m_treeAndInfo; }
-    MainEditor_vst_kelta_keltb::KeyboardPanel* keyboard() const { return m_keyboard; }
-    MainEditor_vst_kelta_keltb::ModeSync* modeSync() const { return m_modeSync; }
+    MainEditor_vst_kelta_keltb::TreeAndInfoPanel* treeAndInfo() const { return m_panels.treeAndInfo; }
+    MainEditor_vst_kelta_keltb::KeyboardPanel* keyboard() const { return m_panels.keyboard; }
+    MainEditor_vst_kelta_keltb::ModeSync* modeSync() const { return m_panels.modeSync; }
     QFrame* pageFrame() const { return m_pageFrame; }
     // The page that edit() placed in the page frame, null while none.
     CEditor* currentEditPage() const;
@@ -157,7 +156,7 @@ public:
     void setLibraryFactory(MainEditor_vst_kelta_keltb::LibraryFactory* factory) { m_libraryFactory = factory; }
     // The library of the kind once made, else null.
     MainEditor_vst_kelta_keltb::LibraryPanel* library(MainEditor_vst_kelta_keltb::LibraryKind kind) const;
-    MainEditor_vst_kelta_keltb::LibraryPanel* openLibrary() const { return m_openLibrary; }
+    MainEditor_vst_kelta_keltb::LibraryPanel* openLibrary() const { return m_panels.openLibrary; }
     // Fills an effect-type popup, bound to its effect block, with the
     // block's "category:type" labels; nothing for a null popup or memory API.
     static void setEffectCategoryTypeList(CVPopup_vst_kelta_keltb* popup, J7RIMemAPI_vst_kelta_keltb* memapi,
@@ -280,8 +279,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    friend class MainEditor_vst_kelta_keltb::MainWindowParts;
-
     void createPanels();
     // Makes the mixer of the kind with the factory, connects its buttons and
     // brings it to the window's fonts, hue, memory API and what its slot
@@ -290,7 +287,7 @@ private:
     void connectPanelButtons(MainEditor_vst_kelta_keltb::MixerKind kind);
     MainEditor_vst_kelta_keltb::MixerSlot& mixerSlot(MainEditor_vst_kelta_keltb::MixerKind kind)
     {
-        return m_mixers[std::size_t(kind)];
+        return m_panels.mixer(kind);
     }
     void connectMemAPISignals();
     void createNotifiers();
@@ -307,8 +304,6 @@ private:
     void applyMenuRules();
     // Activates the rule's Edit-menu entry when the rule allows it.
     void runEditMenuCommand(MainEditor_vst_kelta_keltb::MenuRule rule);
-    QMainWindow* shellMainWindow() const;
-    QWidget* shellMainWidget() const;
     bool otherEditorInFront() const;
     // The strips and the tree (while a part is the selection), the keyboard,
     // the voice type and the editor state follow the part.
@@ -390,25 +385,17 @@ private:
     const MainEditor_vst_kelta_keltb::MonotonicClock* m_slideClock = nullptr;
 
     QBasicTimer m_menuTimer;
-    QBasicTimer m_labelTimer;
-    QBasicTimer m_infoTimer;
 
     // Owned: the open-sync timer thread, then the panels as Qt children.
     std::unique_ptr<CTimerThread_vst_kelta_keltb> m_openSyncTimer;
-    QPointer<MainEditor_vst_kelta_keltb::ModeSync> m_modeSync;
-    // The mixers (Qt children) with what the window told them; those not
-    // shown are made by the factory (not owned) when first needed.
+    // The panels and labels made, with the mixers' slots; those not shown are
+    // made by the factory (not owned) when first needed.
+    MainEditor_vst_kelta_keltb::WindowPanels m_panels;
     MainEditor_vst_kelta_keltb::PanelFactory* const m_panelFactory;
-    std::array<MainEditor_vst_kelta_keltb::MixerSlot, MainEditor_vst_kelta_keltb::MixerKindCount> m_mixers;
     std::array<bool, MainEditor_vst_kelta_keltb::MixerKindCount> m_mixerAsked{};
     bool m_built = false;
     QPointer<QFrame> m_pageFrame;
-    QPointer<MainEditor_vst_kelta_keltb::TreeAndInfoPanel> m_treeAndInfo;
-    QPointer<MainEditor_vst_kelta_keltb::KeyboardPanel> m_keyboard;
-    QPointer<QLabel> m_overlay;
     QPointer<QWidget> m_currentMixer;
-    QPointer<CEditor> m_currentEditPage;
-    QPointer<MainEditor_vst_kelta_keltb::LibraryPanel> m_openLibrary;
     std::array<QPointer<MainEditor_vst_kelta_keltb::LibraryPanel>, MainEditor_vst_kelta_keltb::LibraryKindCount>
         m_libraries;
     MainEditor_vst_kelta_keltb::LibraryFactory* m_libraryFactory = nullptr;

@@ -8,6 +8,7 @@
 #include "addons/maineditor/pages/CEditor.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
 #include "addons/maineditor/window/MainWindowParts.h"
+#include "addons/maineditor/window/ShellWidgets.h"
 
 #include "console/memapi/J7RIMemAPI.h"
 
@@ -83,15 +84,15 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::hideOtherMixers()
 
 CEditor* MainEditorIEditorExtensions_vst_kelta_keltb::currentEditPage() const
 {
-    return m_currentEditPage;
+    return m_panels.currentEditPage;
 }
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::edit(CEditor* page)
 {
     closeLibraryForOtherContent(false);
-    if (page == m_currentEditPage)
+    if (page == m_panels.currentEditPage)
         return;
-    if (CEditor* old = m_currentEditPage) {
+    if (CEditor* old = m_panels.currentEditPage) {
         hideInfoInside(*this, old);
         old->hide();
         if (old->keepWhenReplaced())
@@ -99,7 +100,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::edit(CEditor* page)
         else
             delete old;
     }
-    m_currentEditPage = page;
+    m_panels.currentEditPage = page;
     if (page == nullptr)
         return;
     if (m_facts.hueBound())
@@ -121,7 +122,7 @@ bool MainEditorIEditorExtensions_vst_kelta_keltb::canSlideMixer() const
 
 bool MainEditorIEditorExtensions_vst_kelta_keltb::pageLibraryOpen() const
 {
-    return m_openLibrary != nullptr && m_openLibrary->libraryKind() != LibraryKind::Voice;
+    return m_panels.openLibrary != nullptr && m_panels.openLibrary->libraryKind() != LibraryKind::Voice;
 }
 
 bool MainEditorIEditorExtensions_vst_kelta_keltb::canSlideEdit() const
@@ -147,7 +148,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::mixerMode()
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::setSlideButton(bool checked, int image)
 {
-    QAbstractButton* button = m_treeAndInfo != nullptr ? m_treeAndInfo->slideButton() : nullptr;
+    QAbstractButton* button = m_panels.treeAndInfo != nullptr ? m_panels.treeAndInfo->slideButton() : nullptr;
     if (button == nullptr)
         return;
     if (button->isChecked() != checked) {
@@ -165,8 +166,8 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::settleScreens()
     layoutTabPanels();
     if (m_pageFrame != nullptr)
         m_pageFrame->setVisible(m_editScreenShown || !m_libraryShown);
-    if (m_currentEditPage != nullptr)
-        m_currentEditPage->setVisible(m_editScreenShown && !m_libraryShown);
+    if (m_panels.currentEditPage != nullptr)
+        m_panels.currentEditPage->setVisible(m_editScreenShown && !m_libraryShown);
 }
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::screenShift(bool open, Area target)
@@ -180,15 +181,15 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::screenShift(bool open, Area ta
         m_slideLeft = open;
         setUpdatesEnabled(false);
         if (open) {
-            if (m_currentEditPage != nullptr)
-                m_currentEditPage->hide();
+            if (m_panels.currentEditPage != nullptr)
+                m_panels.currentEditPage->hide();
             libraryArrived();
-            if (m_openLibrary != nullptr)
-                placeLibrary(Geometry::LibraryShownX, m_openLibrary->y());
+            if (m_panels.openLibrary != nullptr)
+                placeLibrary(Geometry::LibraryShownX, m_panels.openLibrary->y());
         } else {
             closeOpenLibrary();
-            if (m_currentEditPage != nullptr)
-                m_currentEditPage->show();
+            if (m_panels.currentEditPage != nullptr)
+                m_panels.currentEditPage->show();
         }
         if (m_pageFrame != nullptr)
             m_pageFrame->move(m_editScreenShown ? Geometry::PageFrameEditX : Geometry::PageFrameMixerX,
@@ -210,14 +211,14 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::screenShift(bool open, Area ta
     settleScreens();
     // A slide cut short leaves no work of its end undone.
     if (slideWasRunning) {
-        if (QAbstractButton* button = m_treeAndInfo != nullptr ? m_treeAndInfo->slideButton() : nullptr)
+        if (QAbstractButton* button = m_panels.treeAndInfo != nullptr ? m_panels.treeAndInfo->slideButton() : nullptr)
             button->setEnabled(true);
     }
     setUpdatesEnabled(true);
     setFocus(Qt::OtherFocusReason);
     if (slideWasRunning && m_closeAfterSlide) {
         m_closeAfterSlide = false;
-        if (m_openLibrary != nullptr)
+        if (m_panels.openLibrary != nullptr)
             screenSlide(false, LibraryArea);
     }
 }
@@ -236,8 +237,8 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::screenSlide(bool open, Area ta
         m_slideLeft = open;
         restartMenuTimer();
         setUpdatesEnabled(false);
-        if (!open && m_currentEditPage != nullptr)
-            m_currentEditPage->show();
+        if (!open && m_panels.currentEditPage != nullptr)
+            m_panels.currentEditPage->show();
         const auto [small, large] = tabMixers();
         const MixerKind resizedKind = m_editScreenShown ? small : large;
         MixerPanel* resized = mixer(resizedKind);
@@ -268,7 +269,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::screenSlide(bool open, Area ta
         m_slideLeft = open;
         setSlideButton(open, 1);
         setUpdatesEnabled(false);
-        if (QAbstractButton* button = m_treeAndInfo != nullptr ? m_treeAndInfo->slideButton() : nullptr)
+        if (QAbstractButton* button = m_panels.treeAndInfo != nullptr ? m_panels.treeAndInfo->slideButton() : nullptr)
             button->setEnabled(false);
         const auto [smallKind, largeKind] = tabMixers();
         MixerPanel* resized = nullptr;
@@ -302,8 +303,8 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::screenSlide(bool open, Area ta
         m_slideStart = Geometry::PageFrameEditX;
         m_slideEnd = m_libraryShown ? Geometry::PageFrameBesideLibraryX : Geometry::PageFrameMixerX;
         setUpdatesEnabled(true);
-        if (open && m_currentEditPage != nullptr)
-            m_currentEditPage->show();
+        if (open && m_panels.currentEditPage != nullptr)
+            m_panels.currentEditPage->show();
     } else {
         return;
     }
@@ -331,7 +332,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::slideStep()
         else if (m_slideKind == EditorArea)
             m_currentMixer->setGeometry(Geometry::mixerRect(step.x - Geometry::SlideGap));
     }
-    QWidget* moving = m_slideKind == EditorArea ? static_cast<QWidget*>(m_pageFrame) : m_openLibrary.data();
+    QWidget* moving = m_slideKind == EditorArea ? static_cast<QWidget*>(m_pageFrame) : m_panels.openLibrary.data();
     if (moving != nullptr)
         moving->move(step.x, moving->y());
     if (step.finished)
@@ -345,12 +346,12 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::finishSlide()
     layoutTabPanels();
     if (m_slideKind == EditorArea)
         setSlideButton(m_editScreenShown, 0);
-    if (QAbstractButton* button = m_treeAndInfo != nullptr ? m_treeAndInfo->slideButton() : nullptr)
+    if (QAbstractButton* button = m_panels.treeAndInfo != nullptr ? m_panels.treeAndInfo->slideButton() : nullptr)
         button->setEnabled(true);
     if (m_pageFrame != nullptr)
         m_pageFrame->setVisible(m_editScreenShown || !m_libraryShown);
-    if (m_currentEditPage != nullptr)
-        m_currentEditPage->setVisible(m_editScreenShown && !m_libraryShown);
+    if (m_panels.currentEditPage != nullptr)
+        m_panels.currentEditPage->setVisible(m_editScreenShown && !m_libraryShown);
     decUpdatesEnabled();
     if (!(m_slideKind == LibraryArea && m_slideLeft))
         setFocus(Qt::OtherFocusReason);
@@ -363,7 +364,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::finishSlide()
     }
     if (m_closeAfterSlide) {
         m_closeAfterSlide = false;
-        if (m_openLibrary != nullptr)
+        if (m_panels.openLibrary != nullptr)
             screenSlide(false, LibraryArea);
     }
 }
@@ -387,11 +388,11 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::selectPartTab(bool force)
         else
             slot.setPart(m_currentPart);
     }
-    if (m_treeAndInfo != nullptr) {
+    if (m_panels.treeAndInfo != nullptr) {
         if (m_currentArea == 1)
-            m_treeAndInfo->setPart(m_facts.voiceMode() ? 0 : m_currentPart);
+            m_panels.treeAndInfo->setPart(m_facts.voiceMode() ? 0 : m_currentPart);
         else
-            m_treeAndInfo->setMultiCommon();
+            m_panels.treeAndInfo->setMultiCommon();
     }
     hideOtherMixers();
     if (force || m_currentArea != m_partTabArea) {
@@ -445,8 +446,8 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::selectMultiCommon(bool force)
             m_partTabArea = 0;
             setEditorState(EditorState::SelectPartBar.param, 0);
         }
-        if (m_treeAndInfo != nullptr)
-            m_treeAndInfo->setMultiCommon();
+        if (m_panels.treeAndInfo != nullptr)
+            m_panels.treeAndInfo->setMultiCommon();
         closeLibraryForOtherContent(false);
     }
     m_copyArea = MixerArea;
@@ -462,12 +463,12 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::selectMultiPart(int part, bool
         m_currentPart = part;
         for (MixerKind kind : {MixerKind::PartS, MixerKind::PartL})
             mixerSlot(kind).setPart(part);
-        if (m_treeAndInfo != nullptr)
-            m_treeAndInfo->setPart(part);
-        if (m_keyboard != nullptr)
-            m_keyboard->setPart(part);
-        if (m_openLibrary != nullptr && m_openLibrary->libraryKind() == LibraryKind::Voice)
-            m_openLibrary->setPart(part, silent);
+        if (m_panels.treeAndInfo != nullptr)
+            m_panels.treeAndInfo->setPart(part);
+        if (m_panels.keyboard != nullptr)
+            m_panels.keyboard->setPart(part);
+        if (m_panels.openLibrary != nullptr && m_panels.openLibrary->libraryKind() == LibraryKind::Voice)
+            m_panels.openLibrary->setPart(part, silent);
         m_facts.followPart(part);
         setEditorState(EditorState::SelectPartBar.param, 1);
         setEditorState(EditorState::SelectPart.param, part);
@@ -490,8 +491,8 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::selectVoicePart(bool force)
         m_partTabArea = 1;
         for (MixerKind kind : {MixerKind::VoiceS, MixerKind::VoiceL})
             mixerSlot(kind).setVoicePart();
-        if (m_treeAndInfo != nullptr)
-            m_treeAndInfo->setPart(0);
+        if (m_panels.treeAndInfo != nullptr)
+            m_panels.treeAndInfo->setPart(0);
         setEditorState(EditorState::SelectPartBar.param, 1);
         closeLibraryForOtherContent(true);
     }
@@ -508,8 +509,8 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::selectADFenlink(int part, bool
         m_currentAudioInputPart = part;
         for (MixerKind kind : {MixerKind::ADFenlinkS, MixerKind::ADFenlinkL})
             mixerSlot(kind).setPart(part);
-        if (m_treeAndInfo != nullptr)
-            m_treeAndInfo->setADFenlink(part);
+        if (m_panels.treeAndInfo != nullptr)
+            m_panels.treeAndInfo->setADFenlink(part);
         setEditorState(EditorState::SelectAudioInputPartBar.param, 1);
         setEditorState(EditorState::SelectAudioInputPart.param, part);
     }
@@ -520,7 +521,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::selectADFenlink(int part, bool
 
 bool MainEditorIEditorExtensions_vst_kelta_keltb::otherEditorInFront() const
 {
-    QWidget* main = shellMainWidget();
+    QWidget* main = shellMainWidget(m_services);
     if (main == nullptr)
         return false;
     for (QObject* child : main->children()) {
@@ -534,7 +535,7 @@ bool MainEditorIEditorExtensions_vst_kelta_keltb::otherEditorInFront() const
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::updateSelectPart(bool checkSubWindow)
 {
-    if (isVoiceCompareOn() || m_openLibrary != nullptr)
+    if (isVoiceCompareOn() || m_panels.openLibrary != nullptr)
         return;
     if (checkSubWindow && otherEditorInFront())
         return;
@@ -557,11 +558,11 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::followPart(int part)
             else
                 mixerSlot(kind).setPart(part);
         }
-        if (m_treeAndInfo != nullptr)
-            m_treeAndInfo->setPart(part);
+        if (m_panels.treeAndInfo != nullptr)
+            m_panels.treeAndInfo->setPart(part);
     }
-    if (m_keyboard != nullptr)
-        m_keyboard->setPart(part);
+    if (m_panels.keyboard != nullptr)
+        m_panels.keyboard->setPart(part);
     m_facts.followPart(part);
     setEditorState(EditorState::SelectPart.param, part);
 }
@@ -632,8 +633,8 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::refresh()
     for (MixerKind kind : {MixerKind::PartS, MixerKind::PartL, MixerKind::VoiceS, MixerKind::VoiceL})
         if (MixerPanel* panel = madeMixer(kind))
             panel->refresh();
-    if (m_treeAndInfo != nullptr)
-        m_treeAndInfo->refresh();
+    if (m_panels.treeAndInfo != nullptr)
+        m_panels.treeAndInfo->refresh();
 }
 
 // --- The area under a position ------------------------------------------------
@@ -641,7 +642,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::refresh()
 int MainEditorIEditorExtensions_vst_kelta_keltb::getArea(const QPoint& globalPos) const
 {
     const QPoint at = mapFromGlobal(globalPos);
-    if (m_libraryShown && m_openLibrary != nullptr && m_openLibrary->geometry().contains(at))
+    if (m_libraryShown && m_panels.openLibrary != nullptr && m_panels.openLibrary->geometry().contains(at))
         return LibraryArea;
     for (MixerKind kind : {MixerKind::PartS, MixerKind::PartL, MixerKind::VoiceS, MixerKind::VoiceL,
                            MixerKind::ADFenlinkS, MixerKind::ADFenlinkL}) {
@@ -649,14 +650,14 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::getArea(const QPoint& globalPos
         if (panel != nullptr && panel->isVisibleTo(this) && panel->geometry().contains(at))
             return MixerArea;
     }
-    if (m_keyboard != nullptr && m_keyboard->geometry().contains(at))
+    if (m_panels.keyboard != nullptr && m_panels.keyboard->geometry().contains(at))
         return KeyboardArea;
     if (!m_pageFrame->geometry().contains(at))
         return NoArea;
     const QPoint inFrame = at - m_pageFrame->pos();
-    if (m_treeAndInfo != nullptr && m_treeAndInfo->geometry().contains(inFrame))
+    if (m_panels.treeAndInfo != nullptr && m_panels.treeAndInfo->geometry().contains(inFrame))
         return TreeArea;
-    if (m_currentEditPage != nullptr && m_currentEditPage->geometry().contains(inFrame))
+    if (m_panels.currentEditPage != nullptr && m_panels.currentEditPage->geometry().contains(inFrame))
         return EditorArea;
     return NoArea;
 }

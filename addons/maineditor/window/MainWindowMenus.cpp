@@ -4,6 +4,7 @@
 #include "addons/maineditor/window/EditorStateAddresses.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
 #include "addons/maineditor/window/MainWindowParts.h"
+#include "addons/maineditor/window/ShellWidgets.h"
 
 #include "console/memapi/J7RIMemAPI.h"
 
@@ -157,7 +158,7 @@ bool MainEditorIEditorExtensions_vst_kelta_keltb::canVoiceCompare() const
 void MainEditorIEditorExtensions_vst_kelta_keltb::applyMenuRules()
 {
     ++m_menuUpdates;
-    QMainWindow* window = shellMainWindow();
+    QMainWindow* window = shellMainWindow(m_services);
     QMenuBar* bar = window != nullptr ? window->menuBar() : nullptr;
     if (m_memapi != nullptr && m_memapi->MAPI_isLockMenuBar()) {
         if (bar != nullptr)
@@ -191,10 +192,10 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::followMode()
         selectPartTab(true);
     for (MixerKind kind : {MixerKind::ADFenlinkS, MixerKind::ADFenlinkL})
         mixerSlot(kind).voiceMode(m_facts.voiceMode());
-    if (m_treeAndInfo != nullptr)
-        m_treeAndInfo->voiceMode(m_facts.voiceMode());
-    if (m_keyboard != nullptr)
-        m_keyboard->voiceMode(m_facts.voiceMode());
+    if (m_panels.treeAndInfo != nullptr)
+        m_panels.treeAndInfo->voiceMode(m_facts.voiceMode());
+    if (m_panels.keyboard != nullptr)
+        m_panels.keyboard->voiceMode(m_facts.voiceMode());
 
     followPart(m_facts.voiceMode() ? 0 : m_currentPart);
 

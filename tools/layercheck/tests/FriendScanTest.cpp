@@ -23,14 +23,11 @@ TEST(FriendScanTest, DeclarationsAreFoundAsWrittenAndOtherWordsAreNot)
 
 // The main window hands each of its parts, at construction, the faces and
 // references that part uses: no part reads its private members as a friend.
-TEST(FriendScanTest, TheMainWindowBefriendsNoHelperBeyondTheListed)
+TEST(FriendScanTest, TheMainWindowBefriendsNoHelper)
 {
     std::string const header = readAll(std::string(KELTA_SOURCE_DIR) + "/addons/maineditor/window/MainEditorWindow.h");
     ASSERT_FALSE(header.empty());
-    std::vector<std::string> const stillFriends = {"class MainEditor_vst_kelta_keltb::MainWindowClipboard",
-                                                   "class MainEditor_vst_kelta_keltb::MainWindowCompare",
-                                                   "class MainEditor_vst_kelta_keltb::MainWindowParts"};
-    EXPECT_EQ(friendDeclarations(header), stillFriends);
+    EXPECT_EQ(friendDeclarations(header), std::vector<std::string>{});
 }
 
 } // namespace
