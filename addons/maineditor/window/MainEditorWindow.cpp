@@ -157,6 +157,7 @@ MainEditorIEditorExtensions_vst_kelta_keltb::MainEditorIEditorExtensions_vst_kel
     QWidget* parent, PanelFactory* panels)
     : QFrame(parent), m_addOn(addOn), m_services(services), m_locked(locked),
       m_openSyncTimer(std::make_unique<CTimerThread_vst_kelta_keltb>(OpenSyncPeriodMs)), m_panelFactory(panels),
+      m_selection(*this, m_panels, m_facts),
       m_clipboard(std::make_unique<MainWindowClipboard>(*this, m_panels, m_facts, m_lateSync)),
       m_compare(std::make_unique<MainWindowCompare>(*this, services, m_panels, m_facts, m_lateSync))
 {
@@ -174,6 +175,7 @@ MainEditorIEditorExtensions_vst_kelta_keltb::MainEditorIEditorExtensions_vst_kel
     installEventFilter(m_contextMenuFilter);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { updateMenuEnable(); });
     connect(&m_facts, &InstrumentFacts::changed, this, &MainEditorIEditorExtensions_vst_kelta_keltb::instrumentChanged);
+    connect(&m_selection, &PartSelection::instrumentSelectedPart, this, &MainEditorIEditorExtensions_vst_kelta_keltb::followPart);
 }
 
 MainEditorIEditorExtensions_vst_kelta_keltb::~MainEditorIEditorExtensions_vst_kelta_keltb()
@@ -285,13 +287,14 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::EX_postInitialize(IMemAPI* mema
     if (instrument == m_memapi)
         return MemAPI_Success;
     m_memapi = instrument;
+    m_selection.bind(m_memapi);
     m_lateSync = m_memapi != nullptr ? std::make_unique<MemAPILateSync>(*m_memapi) : nullptr;
     if (m_memapi == nullptr)
         return MemAPI_Success;
     m_memapi->MAPI_lockMenuBarReset();
 
-    m_currentPart = editorValue(CurrentSelectPart.element, CurrentSelectPart.param, 0);
-    setEditorState(EditorState::SelectPart.param, m_currentPart);
+    m_selection.setPart(editorValue(CurrentSelectPart.element, CurrentSelectPart.param, 0));
+    setEditorState(EditorState::SelectPart.param, m_selection.part());
 
     m_panels.modeSync->initialize(m_memapi);
     for (MixerKind kind : mixerInitialisationOrder)
@@ -301,16 +304,16 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::EX_postInitialize(IMemAPI* mema
         m_panels.treeAndInfo->initialize(m_memapi);
     if (m_panels.keyboard != nullptr) {
         // Bound once, to the selected part, when it initialises.
-        m_panels.keyboard->setPart(m_currentPart);
+        m_panels.keyboard->setPart(m_selection.part());
         m_panels.keyboard->initialize(m_memapi);
     }
 
     m_facts.bindHue(*m_memapi);
 
     m_initialising = false;
-    selectMultiPart(m_currentPart, false, false);
+    selectMultiPart(m_selection.part(), false, false);
     for (MixerKind kind : {MixerKind::ADFenlinkS, MixerKind::ADFenlinkL})
-        mixerSlot(kind).setPart(m_currentAudioInputPart);
+        mixerSlot(kind).setPart(m_selection.audioInputPart());
 
     for (const ShortcutRow& row : shortcutRows)
         installShortcut(QString::fromLatin1(row.key), row.slot);
@@ -329,7 +332,7 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::EX_postInitialize(IMemAPI* mema
     {
         // The panels follow the selected part already: the notifiers' first
         // values make them follow it again only when it changed meanwhile.
-        const QScopedValueRollback<bool> followed(m_writingFollowedPart, true);
+        const auto followed = m_selection.holdFollowedPart();
         createNotifiers();
     }
     m_parts->bind(*m_memapi);
@@ -353,7 +356,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::createNotifiers()
     m_facts.bindOnline(*m_memapi);
     CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("00kPartSoloParam8/kCurrentSelectPart"), 0,
                             SLOT(updateSelectPart()));
-    m_facts.bindVoiceType(*m_memapi, m_currentPart);
+    m_facts.bindVoiceType(*m_memapi, m_selection.part());
 }
 
 int MainEditorIEditorExtensions_vst_kelta_keltb::ppd_save(QVariant* state)
@@ -362,11 +365,11 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::ppd_save(QVariant* state)
         return MemAPI_Failure;
     MainWindowState saved;
     saved.editScreenShown = m_editScreenShown;
-    saved.activeTab = m_activeTab;
-    saved.partTabArea = m_partTabArea;
-    saved.audioInputTabArea = m_audioInputTabArea;
-    saved.currentPart = m_currentPart;
-    saved.currentAudioInputPart = m_currentAudioInputPart;
+    saved.activeTab = m_selection.activeTab();
+    saved.partTabArea = m_selection.partTabArea();
+    saved.audioInputTabArea = m_selection.audioInputTabArea();
+    saved.currentPart = m_selection.part();
+    saved.currentAudioInputPart = m_selection.audioInputPart();
     saved.libraryStates = m_libraryStates;
     if (m_panels.treeAndInfo != nullptr)
         m_panels.treeAndInfo->saveState(saved.treeState);
@@ -384,31 +387,31 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::ppd_load(const QVariant* state)
     if (!record)
         return MemAPI_Success;
     // A field out of its range counts as the window's own value: it changes nothing.
-    const int partTabArea = record->partTabArea.value_or(m_partTabArea);
-    const int part = record->currentPart.value_or(m_currentPart);
-    const int audioInputTabArea = record->audioInputTabArea.value_or(m_audioInputTabArea);
-    const int audioInputPart = record->currentAudioInputPart.value_or(m_currentAudioInputPart);
-    const int activeTab = record->activeTab.value_or(m_activeTab);
+    const int partTabArea = record->partTabArea.value_or(m_selection.partTabArea());
+    const int part = record->currentPart.value_or(m_selection.part());
+    const int audioInputTabArea = record->audioInputTabArea.value_or(m_selection.audioInputTabArea());
+    const int audioInputPart = record->currentAudioInputPart.value_or(m_selection.audioInputPart());
+    const int activeTab = record->activeTab.value_or(m_selection.activeTab());
 
-    if (partTabArea != m_partTabArea || part != m_currentPart) {
+    if (partTabArea != m_selection.partTabArea() || part != m_selection.part()) {
         selectPartTab(false);
         if (partTabArea == 0) {
             selectMultiCommon(false);
         } else if (m_facts.voiceMode()) {
             selectVoicePart(false);
-            m_currentPart = part;
+            m_selection.setPart(part);
         } else {
-            selectMultiPart(m_currentPart, false, false);
+            selectMultiPart(m_selection.part(), false, false);
         }
     }
-    if (audioInputTabArea != m_audioInputTabArea || audioInputPart != m_currentAudioInputPart) {
+    if (audioInputTabArea != m_selection.audioInputTabArea() || audioInputPart != m_selection.audioInputPart()) {
         selectADFenlinkTab(false);
         if (audioInputTabArea == 2)
             selectADFenlink(audioInputPart, false);
         else
             selectMultiCommon(false);
     }
-    if (activeTab != m_activeTab) {
+    if (activeTab != m_selection.activeTab()) {
         if (activeTab == 2)
             selectADFenlinkTab(false);
         else
@@ -421,7 +424,7 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::ppd_load(const QVariant* state)
         m_panels.treeAndInfo->loadState(record->treeState);
     if (m_panels.keyboard != nullptr)
         m_panels.keyboard->loadState(record->keyboardState);
-    m_copyArea = NoArea;
+    m_selection.setCopyArea(NoArea);
     return MemAPI_Success;
 }
 
@@ -474,11 +477,12 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::decUpdatesEnabled()
     setUpdatesEnabled(true);
 }
 
-void MainEditorIEditorExtensions_vst_kelta_keltb::setEditorState(short param, int value)
+void MainEditorIEditorExtensions_vst_kelta_keltb::holdUpdates(bool hold)
 {
-    if (m_memapi != nullptr)
-        m_memapi->MAPI_setIndParam(EditorState::Element, param, 0, value, m_memapi->MAPI_dirtyAllFlags(),
-                                   IMemAPI::kPostDefault);
+    if (hold)
+        incUpdatesEnabled();
+    else
+        decUpdatesEnabled();
 }
 
 int MainEditorIEditorExtensions_vst_kelta_keltb::editorValue(short element, short param, short channel) const

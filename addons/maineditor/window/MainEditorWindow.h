@@ -15,6 +15,8 @@
 #include "addons/maineditor/window/InstrumentFacts.h"
 #include "addons/maineditor/window/MainWindowPanels.h"
 #include "addons/maineditor/window/MixerSlot.h"
+#include "addons/maineditor/window/PartSelection.h"
+#include "addons/maineditor/window/SelectionHost.h"
 #include "addons/maineditor/window/WindowPanels.h"
 
 #include "framework/memapi/IMemAPI.h"
@@ -60,7 +62,8 @@ struct MenuWindowState;
 class MAIN_EDITOR_ADDON_EXPORT MainEditorIEditorExtensions_vst_kelta_keltb : public QFrame,
                                                     public GenericEditor_vst_kelta_keltb::IEditorExtensions,
                                                     public ContextMenuWindow,
-                                                    public PageWindow {
+                                                    public PageWindow,
+                                                    private MainEditor_vst_kelta_keltb::SelectionHost {
     Q_OBJECT
 
 public:
@@ -115,16 +118,16 @@ public:
     bool isEditScreenShown() const { return m_editScreenShown; }
     bool isLibraryShown() const { return m_libraryShown; }
     bool isSlideRunning() const { return m_slideTimer.isActive(); }
-    int activeTab() const override { return m_activeTab; }
-    int currentArea() const override { return m_currentArea; }
-    int partTabArea() const { return m_partTabArea; }
-    int audioInputTabArea() const { return m_audioInputTabArea; }
-    int currentPart() const { return m_currentPart; }
-    int currentAudioInputPart() const { return m_currentAudioInputPart; }
-    Area copyArea() const { return m_copyArea; }
-    void setCopyArea(Area area) { m_copyArea = area; }
-    bool contextSelection() const { return m_contextSelection; }
-    void setContextSelection(bool on) override { m_contextSelection = on; }
+    int activeTab() const override { return m_selection.activeTab(); }
+    int currentArea() const override { return m_selection.area(); }
+    int partTabArea() const { return m_selection.partTabArea(); }
+    int audioInputTabArea() const { return m_selection.audioInputTabArea(); }
+    int currentPart() const { return m_selection.part(); }
+    int currentAudioInputPart() const { return m_selection.audioInputPart(); }
+    Area copyArea() const { return Area(m_selection.copyArea()); }
+    void setCopyArea(Area area) { m_selection.setCopyArea(area); }
+    bool contextSelection() const { return m_selection.contextSelection(); }
+    void setContextSelection(bool on) override { m_selection.setContextSelection(on); }
     // The area (Area) under a global screen position.
     int getArea(const QPoint& globalPos) const;
     // Takes key input from widget and the widgets below it that lie in rect
@@ -137,7 +140,7 @@ public:
     MainEditor_vst_kelta_keltb::KeyInputMask& keyMask() { return m_keyMask; }
     // The mixer of the kind, made when it was not yet (then brought to what
     // the window has told its kind so far); null without a panel factory.
-    MainEditor_vst_kelta_keltb::MixerPanel* mixer(MainEditor_vst_kelta_keltb::MixerKind kind);
+    MainEditor_vst_kelta_keltb::MixerPanel* mixer(MainEditor_vst_kelta_keltb::MixerKind kind) override;
     // The mixer of the kind once made, else null.
     MainEditor_vst_kelta_keltb::MixerPanel* madeMixer(MainEditor_vst_kelta_keltb::MixerKind kind) const;
     MainEditor_vst_kelta_keltb::TreeAndInfoPanel* treeAndInfo() const { return m_panels.treeAndInfo; }
@@ -221,15 +224,19 @@ public slots:
     void screenSlide(bool open = true, MainEditorIEditorExtensions_vst_kelta_keltb::Area target = EditorArea);
     void editMode();
     void mixerMode();
-    void selectPartTab(bool force = false);
-    void selectADFenlinkTab(bool force = false);
-    void selectMultiCommon(bool force = false) override;
-    void selectMultiPart(int part, bool force = false, bool silent = false) override;
-    void selectVoicePart(bool force = false) override;
-    void selectADFenlink(int part, bool force = false) override;
-    void updateSelectPart(bool checkSubWindow = true);
-    void partUp();
-    void partDown();
+    // The selection's moves (PartSelection).
+    void selectPartTab(bool force = false) { m_selection.selectPartTab(force); }
+    void selectADFenlinkTab(bool force = false) { m_selection.selectADFenlinkTab(force); }
+    void selectMultiCommon(bool force = false) override { m_selection.selectMultiCommon(force); }
+    void selectMultiPart(int part, bool force = false, bool silent = false) override
+    {
+        m_selection.selectMultiPart(part, force, silent);
+    }
+    void selectVoicePart(bool force = false) override { m_selection.selectVoicePart(force); }
+    void selectADFenlink(int part, bool force = false) override { m_selection.selectADFenlink(part, force); }
+    void updateSelectPart(bool checkSubWindow = true) { m_selection.updateSelectPart(checkSubWindow); }
+    void partUp() { m_selection.partUp(); }
+    void partDown() { m_selection.partDown(); }
     void element1OnOff() { elementOnOff(1); }
     void element2OnOff() { elementOnOff(2); }
     void element3OnOff() { elementOnOff(3); }
@@ -271,7 +278,7 @@ public slots:
     // A voice dropped on a part's strip while the voice library is open.
     void selectVoice(int part, int bank, int number);
     void cancel();
-    void updateInfo(bool now);
+    void updateInfo(bool now) override;
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -297,22 +304,26 @@ private:
     void followMode();
     void followOnline();
     void followHue();
-    void restartMenuTimer();
-    void setEditorState(short param, int value);
+    // --- SelectionHost ---
+    void holdUpdates(bool hold) override;
+    std::pair<MainEditor_vst_kelta_keltb::MixerKind, MainEditor_vst_kelta_keltb::MixerKind> tabMixers() const override;
+    void layoutTabPanels() override;
+    void hideOtherMixers() override;
+    bool editScreenShown() const override { return m_editScreenShown; }
+    bool voiceCompareOn() const override { return isVoiceCompareOn(); }
+    bool otherEditorInFront() const override;
+    void closeLibraryForOtherContent(bool arpeggioOrWaveOnly) override;
+    void restartMenuTimer() override;
+
+    void setEditorState(short param, int value) { m_selection.setEditorState(param, value); }
     int editorValue(short element, short param, short channel) const;
     MainEditor_vst_kelta_keltb::MenuWindowState menuState() const;
     void applyMenuRules();
     // Activates the rule's Edit-menu entry when the rule allows it.
     void runEditMenuCommand(MainEditor_vst_kelta_keltb::MenuRule rule);
-    bool otherEditorInFront() const;
     // The strips and the tree (while a part is the selection), the keyboard,
     // the voice type and the editor state follow the part.
     void followPart(int part);
-    void setFocusBarSelect();
-    // The two mixers of the active tab: small and large.
-    std::pair<MainEditor_vst_kelta_keltb::MixerKind, MainEditor_vst_kelta_keltb::MixerKind> tabMixers() const;
-    void layoutTabPanels();
-    void hideOtherMixers();
     void slideStep();
     void finishSlide();
     void settleScreens();
@@ -333,9 +344,6 @@ private:
     void placeLibrary(int x, int y);
     void libraryArrived();
     void closeOpenLibrary();
-    // Asks the open library to go, keeping its choice, unless the keep flag
-    // is set; with arpeggioOrWaveOnly the voice library stays.
-    void closeLibraryForOtherContent(bool arpeggioOrWaveOnly);
 
     // Shell side, given at construction.
     GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface* const m_addOn;
@@ -351,20 +359,6 @@ private:
     // other editors on the same document.
     QString m_documentPath;
     std::unique_ptr<NS_Utilities_vst_kelta_keltb::DocumentClaim> m_documentClaim;
-
-    // Selection.
-    int m_currentArea = 3;
-    int m_partTabArea = 1;
-    int m_audioInputTabArea = 2;
-    int m_activeTab = 1;
-    int m_currentPart = 0;
-    int m_currentAudioInputPart = 0;
-    Area m_copyArea = NoArea;
-    bool m_contextSelection = false;
-    // While selectMultiPart writes the part it has just made every panel
-    // follow, and while the start-up notifiers report their first values:
-    // the selected part seen again changes nothing.
-    bool m_writingFollowedPart = false;
 
     // Modes and screens.
     int m_updateDepth = 0;
@@ -403,6 +397,7 @@ private:
     int m_libraryDetail = 0;
 
     MainEditor_vst_kelta_keltb::InstrumentFacts m_facts;
+    MainEditor_vst_kelta_keltb::PartSelection m_selection;
 
     // Owned: undo, redo, copy and paste and the compares over the window; the window's own
     // context-menu filter (a Qt child, so that it takes the colour hue).

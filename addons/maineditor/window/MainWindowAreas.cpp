@@ -27,7 +27,6 @@ using MemAPI_vst_kelta_keltb::IMemAPI;
 namespace {
 
 constexpr int SlideTickMs = 10;
-constexpr int LastPart = 15;
 
 } // namespace
 
@@ -35,7 +34,7 @@ constexpr int LastPart = 15;
 
 std::pair<MixerKind, MixerKind> MainEditorIEditorExtensions_vst_kelta_keltb::tabMixers() const
 {
-    if (m_activeTab == 2)
+    if (m_selection.activeTab() == 2)
         return {MixerKind::ADFenlinkS, MixerKind::ADFenlinkL};
     if (m_facts.voiceMode())
         return {MixerKind::VoiceS, MixerKind::VoiceL};
@@ -134,7 +133,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::editMode()
 {
     if (m_editScreenShown)
         return;
-    m_contextSelection = false;
+    m_selection.setContextSelection(false);
     screenSlide(true, EditorArea);
 }
 
@@ -142,7 +141,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::mixerMode()
 {
     if (!m_editScreenShown)
         return;
-    m_contextSelection = false;
+    m_selection.setContextSelection(false);
     screenSlide(false, EditorArea);
 }
 
@@ -195,7 +194,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::screenShift(bool open, Area ta
             m_pageFrame->move(m_editScreenShown ? Geometry::PageFrameEditX : Geometry::PageFrameMixerX,
                               Geometry::PageFrameY);
     } else if (target == EditorArea) {
-        if ((m_editScreenShown == open || m_contextSelection) && !slideWasRunning)
+        if ((m_editScreenShown == open || m_selection.contextSelection()) && !slideWasRunning)
             return;
         m_editScreenShown = open;
         m_slideLeft = open;
@@ -263,7 +262,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::screenSlide(bool open, Area ta
             setSlideButton(true, KeepSlideImage);
             return;
         }
-        if (m_editScreenShown == open || m_contextSelection)
+        if (m_editScreenShown == open || m_selection.contextSelection())
             return;
         m_editScreenShown = open;
         m_slideLeft = open;
@@ -371,154 +370,6 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::finishSlide()
 
 // --- Selection -------------------------------------------------------------------
 
-void MainEditorIEditorExtensions_vst_kelta_keltb::selectPartTab(bool force)
-{
-    if (!force && m_activeTab == 1)
-        return;
-    incUpdatesEnabled();
-    m_activeTab = 1;
-    layoutTabPanels();
-    const auto [small, large] = tabMixers();
-    for (MixerKind kind : {small, large}) {
-        MixerSlot& slot = mixerSlot(kind);
-        if (m_currentArea != 1)
-            slot.setMultiCommon();
-        else if (m_facts.voiceMode())
-            slot.setVoicePart();
-        else
-            slot.setPart(m_currentPart);
-    }
-    if (m_panels.treeAndInfo != nullptr) {
-        if (m_currentArea == 1)
-            m_panels.treeAndInfo->setPart(m_facts.voiceMode() ? 0 : m_currentPart);
-        else
-            m_panels.treeAndInfo->setMultiCommon();
-    }
-    hideOtherMixers();
-    if (force || m_currentArea != m_partTabArea) {
-        if (m_partTabArea == 1) {
-            if (m_facts.voiceMode())
-                selectVoicePart(force);
-            else
-                selectMultiPart(m_currentPart, force, false);
-        } else {
-            selectMultiCommon(force);
-        }
-    }
-    if (m_facts.voiceMode())
-        restartMenuTimer();
-    setEditorState(EditorState::SelectTab.param, 0);
-    decUpdatesEnabled();
-}
-
-void MainEditorIEditorExtensions_vst_kelta_keltb::selectADFenlinkTab(bool force)
-{
-    if (!force && m_activeTab == 2)
-        return;
-    incUpdatesEnabled();
-    m_activeTab = 2;
-    layoutTabPanels();
-    hideOtherMixers();
-    closeLibraryForOtherContent(false);
-    if (force || m_currentArea != m_audioInputTabArea) {
-        if (m_audioInputTabArea == 2)
-            selectADFenlink(m_currentAudioInputPart, force);
-        else
-            selectMultiCommon(force);
-    }
-    if (m_facts.voiceMode())
-        restartMenuTimer();
-    setEditorState(EditorState::SelectTab.param, 1);
-    decUpdatesEnabled();
-}
-
-void MainEditorIEditorExtensions_vst_kelta_keltb::selectMultiCommon(bool force)
-{
-    if (force || m_currentArea != 0) {
-        m_currentArea = 0;
-        const auto [small, large] = tabMixers();
-        for (MixerKind kind : {small, large})
-            mixerSlot(kind).setMultiCommon();
-        if (m_activeTab == 2) {
-            m_audioInputTabArea = 0;
-            setEditorState(EditorState::SelectAudioInputPartBar.param, 0);
-        } else {
-            m_partTabArea = 0;
-            setEditorState(EditorState::SelectPartBar.param, 0);
-        }
-        if (m_panels.treeAndInfo != nullptr)
-            m_panels.treeAndInfo->setMultiCommon();
-        closeLibraryForOtherContent(false);
-    }
-    m_copyArea = MixerArea;
-    restartMenuTimer();
-}
-
-void MainEditorIEditorExtensions_vst_kelta_keltb::selectMultiPart(int part, bool force, bool silent)
-{
-    const bool follow = force || (!m_facts.voiceMode() && (m_currentArea != 1 || m_currentPart != part));
-    if (follow) {
-        m_currentArea = 1;
-        m_partTabArea = 1;
-        m_currentPart = part;
-        for (MixerKind kind : {MixerKind::PartS, MixerKind::PartL})
-            mixerSlot(kind).setPart(part);
-        if (m_panels.treeAndInfo != nullptr)
-            m_panels.treeAndInfo->setPart(part);
-        if (m_panels.keyboard != nullptr)
-            m_panels.keyboard->setPart(part);
-        if (m_panels.openLibrary != nullptr && m_panels.openLibrary->libraryKind() == LibraryKind::Voice)
-            m_panels.openLibrary->setPart(part, silent);
-        m_facts.followPart(part);
-        setEditorState(EditorState::SelectPartBar.param, 1);
-        setEditorState(EditorState::SelectPart.param, part);
-        closeLibraryForOtherContent(true);
-    }
-    if (m_memapi != nullptr) {
-        const QScopedValueRollback<bool> writing(m_writingFollowedPart, follow);
-        m_memapi->MAPI_setIndParam(CurrentSelectPart.element, CurrentSelectPart.param, 0, m_currentPart,
-                                   m_memapi->MAPI_dirtyAllFlags(), IMemAPI::kPostDefault);
-    }
-    m_copyArea = MixerArea;
-    restartMenuTimer();
-    updateInfo(true);
-}
-
-void MainEditorIEditorExtensions_vst_kelta_keltb::selectVoicePart(bool force)
-{
-    if (force || (m_facts.voiceMode() && m_currentArea != 1)) {
-        m_currentArea = 1;
-        m_partTabArea = 1;
-        for (MixerKind kind : {MixerKind::VoiceS, MixerKind::VoiceL})
-            mixerSlot(kind).setVoicePart();
-        if (m_panels.treeAndInfo != nullptr)
-            m_panels.treeAndInfo->setPart(0);
-        setEditorState(EditorState::SelectPartBar.param, 1);
-        closeLibraryForOtherContent(true);
-    }
-    m_copyArea = MixerArea;
-    restartMenuTimer();
-    updateInfo(true);
-}
-
-void MainEditorIEditorExtensions_vst_kelta_keltb::selectADFenlink(int part, bool force)
-{
-    if (force || m_currentArea != 2 || m_currentAudioInputPart != part) {
-        m_currentArea = 2;
-        m_audioInputTabArea = 2;
-        m_currentAudioInputPart = part;
-        for (MixerKind kind : {MixerKind::ADFenlinkS, MixerKind::ADFenlinkL})
-            mixerSlot(kind).setPart(part);
-        if (m_panels.treeAndInfo != nullptr)
-            m_panels.treeAndInfo->setADFenlink(part);
-        setEditorState(EditorState::SelectAudioInputPartBar.param, 1);
-        setEditorState(EditorState::SelectAudioInputPart.param, part);
-    }
-    m_copyArea = MixerArea;
-    restartMenuTimer();
-    updateInfo(true);
-}
-
 bool MainEditorIEditorExtensions_vst_kelta_keltb::otherEditorInFront() const
 {
     QWidget* main = shellMainWidget(m_services);
@@ -533,23 +384,9 @@ bool MainEditorIEditorExtensions_vst_kelta_keltb::otherEditorInFront() const
     return false;
 }
 
-void MainEditorIEditorExtensions_vst_kelta_keltb::updateSelectPart(bool checkSubWindow)
-{
-    if (isVoiceCompareOn() || m_panels.openLibrary != nullptr)
-        return;
-    if (checkSubWindow && otherEditorInFront())
-        return;
-    const int part = editorValue(CurrentSelectPart.element, CurrentSelectPart.param, 0);
-    if (m_writingFollowedPart && part == m_currentPart)
-        return;
-    m_currentPart = part;
-    if (!m_facts.voiceMode())
-        followPart(m_currentPart);
-}
-
 void MainEditorIEditorExtensions_vst_kelta_keltb::followPart(int part)
 {
-    if (m_currentArea == 1) {
+    if (m_selection.area() == 1) {
         const std::array<MixerKind, 2> pair = m_facts.voiceMode() ? std::array{MixerKind::VoiceS, MixerKind::VoiceL}
                                                           : std::array{MixerKind::PartS, MixerKind::PartL};
         for (MixerKind kind : pair) {
@@ -567,61 +404,12 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::followPart(int part)
     setEditorState(EditorState::SelectPart.param, part);
 }
 
-void MainEditorIEditorExtensions_vst_kelta_keltb::partUp()
-{
-    if (isVoiceCompareOn())
-        return;
-    if (m_currentArea == 2) {
-        if (m_currentAudioInputPart > 0)
-            selectADFenlink(m_currentAudioInputPart - 1, false);
-        else
-            selectMultiCommon(false);
-    } else if (m_currentArea == 1) {
-        if (m_facts.voiceMode() || m_currentPart == 0)
-            selectMultiCommon(false);
-        else
-            selectMultiPart(m_currentPart - 1, false, false);
-    }
-    setFocusBarSelect();
-}
-
-void MainEditorIEditorExtensions_vst_kelta_keltb::partDown()
-{
-    if (isVoiceCompareOn())
-        return;
-    if (m_currentArea == 1) {
-        if (!m_facts.voiceMode() && m_currentPart < LastPart)
-            selectMultiPart(m_currentPart + 1, false, false);
-    } else if (m_currentArea == 0) {
-        if (m_activeTab == 2)
-            selectADFenlink(0, false);
-        else if (m_facts.voiceMode())
-            selectVoicePart(false);
-        else
-            selectMultiPart(0, false, false);
-    }
-    setFocusBarSelect();
-}
-
-void MainEditorIEditorExtensions_vst_kelta_keltb::setFocusBarSelect()
-{
-    MixerPanel* panel = nullptr;
-    if (m_facts.voiceMode())
-        panel = mixer(m_editScreenShown ? MixerKind::VoiceS : MixerKind::VoiceL);
-    else if (m_activeTab == 2)
-        panel = mixer(m_editScreenShown ? MixerKind::ADFenlinkS : MixerKind::ADFenlinkL);
-    else if (m_activeTab == 1)
-        panel = mixer(m_editScreenShown ? MixerKind::PartS : MixerKind::PartL);
-    if (panel != nullptr)
-        panel->setFocusSelect();
-}
-
 void MainEditorIEditorExtensions_vst_kelta_keltb::elementOnOff(int n)
 {
-    if (n < 1 || n > 8 || isCompareOn() || m_facts.drumVoice() || m_currentArea != 1 ||
+    if (n < 1 || n > 8 || isCompareOn() || m_facts.drumVoice() || m_selection.area() != 1 ||
         m_memapi == nullptr)
         return;
-    const short channel = short(m_facts.voiceMode() ? 0 : m_currentPart);
+    const short channel = short(m_facts.voiceMode() ? 0 : m_selection.part());
     const ParamAddress address = elementAssign(n);
     const int value = m_memapi->MAPI_getIndParam(address.element, address.param, channel, false);
     m_memapi->MAPI_setIndParam(address.element, address.param, channel, value == 0 ? 1 : 0,

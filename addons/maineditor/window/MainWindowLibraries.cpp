@@ -30,14 +30,14 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::waveLibrary(int element)
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::openLibraryOf(LibraryKind kind, int detail)
 {
-    if (m_panels.openLibrary != nullptr || isCompareOn() || m_currentArea != 1)
+    if (m_panels.openLibrary != nullptr || isCompareOn() || m_selection.area() != 1)
         return;
     const bool made = library(kind) == nullptr;
     LibraryPanel* const panel = made ? makeLibrary(kind) : library(kind);
     if (panel == nullptr)
         return;
     markLibraryCaller(kind, detail, true);
-    panel->bind(m_facts.voiceMode() ? 0 : m_currentPart, detail);
+    panel->bind(m_facts.voiceMode() ? 0 : m_selection.part(), detail);
     if (made)
         panel->loadState(m_libraryStates[std::size_t(kind)]);
     J7R_Color::conversion(panel, colorHue());
@@ -70,7 +70,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::markLibraryCaller(LibraryKind 
     switch (kind) {
     case LibraryKind::Voice:
         if (on)
-            m_voiceLibraryPart = m_facts.voiceMode() ? 0 : m_currentPart;
+            m_voiceLibraryPart = m_facts.voiceMode() ? 0 : m_selection.part();
         for (MixerKind strips : {MixerKind::PartS, MixerKind::PartL})
             if (!on || !m_facts.voiceMode())
                 mixerSlot(strips).voiceLibraryOpen(m_voiceLibraryPart, on);

@@ -105,14 +105,14 @@ MenuWindowState MainEditorIEditorExtensions_vst_kelta_keltb::menuState() const
     state.multiCompareOn = isMultiCompareOn();
     state.voiceCompareOn = isVoiceCompareOn();
     state.voiceMode = m_facts.voiceMode();
-    state.activeTab = m_activeTab;
-    state.partTabArea = m_partTabArea;
+    state.activeTab = m_selection.activeTab();
+    state.partTabArea = m_selection.partTabArea();
     state.hasMemAPI = m_memapi != nullptr;
     state.online = m_facts.online();
     if (m_memapi != nullptr) {
         state.mixingEdited = editorValue(EditFlag::All.element, EditFlag::All.param, 0) != 0;
         state.voiceEdited =
-            editorValue(EditFlag::Voice.element, EditFlag::Voice.param, short(m_facts.voiceMode() ? 0 : m_currentPart)) != 0;
+            editorValue(EditFlag::Voice.element, EditFlag::Voice.param, short(m_facts.voiceMode() ? 0 : m_selection.part())) != 0;
         state.undoAvailable = m_memapi->MAPI_canUndoRedo(true) == MemAPI_Success;
         state.redoAvailable = m_memapi->MAPI_canUndoRedo(false) == MemAPI_Success;
     }
@@ -188,7 +188,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::followMode()
             for (int part = 0; part < PartCount; ++part)
                 mixerSlot(kind).noteStatusClear(part);
     }
-    if (m_activeTab == 1)
+    if (m_selection.activeTab() == 1)
         selectPartTab(true);
     for (MixerKind kind : {MixerKind::ADFenlinkS, MixerKind::ADFenlinkL})
         mixerSlot(kind).voiceMode(m_facts.voiceMode());
@@ -197,7 +197,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::followMode()
     if (m_panels.keyboard != nullptr)
         m_panels.keyboard->voiceMode(m_facts.voiceMode());
 
-    followPart(m_facts.voiceMode() ? 0 : m_currentPart);
+    followPart(m_facts.voiceMode() ? 0 : m_selection.part());
 
     const MenuEntryTable multiOnly = multiModeOnlyEntries();
     for (const MenuEntry* entry = multiOnly.begin; entry != multiOnly.end; ++entry)
@@ -219,8 +219,5 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::followOnline()
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::modeChanging(bool changing)
 {
-    if (changing)
-        incUpdatesEnabled();
-    else
-        decUpdatesEnabled();
+    holdUpdates(changing);
 }
