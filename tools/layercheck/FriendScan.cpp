@@ -30,7 +30,8 @@ std::vector<std::string> friendDeclarations(std::string_view text)
         std::size_t const end = text.find('\n');
         std::string_view const line = trimmed(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (!line.starts_with(keyword) || (line.size() > keyword.size() && isWordCharacter(line[keyword.size()])))
+        if (!line.starts_with(keyword) ||
+            (line.size() > keyword.size() && isWordCharacter(line[keyword.size()])))
             continue;
         std::string_view declaration = line.substr(keyword.size());
         declaration = declaration.substr(0, declaration.find(';'));

@@ -6,9 +6,7 @@
 
 namespace MainEditor_vst_kelta_keltb {
 
-KeyInputMask::KeyInputMask(QObject* parent) : QObject(parent)
-{
-}
+KeyInputMask::KeyInputMask(QObject* parent) : QObject(parent) {}
 
 void KeyInputMask::disableKeyEvent(QWidget* widget, bool disable, const QRect& rect)
 {

@@ -9,16 +9,15 @@ namespace MainEditor_vst_kelta_keltb {
 
 using MemAPI_vst_kelta_keltb::CSimpleNotifier;
 
-InstrumentFacts::InstrumentFacts(QObject* parent) : QObject(parent)
-{
-}
+InstrumentFacts::InstrumentFacts(QObject* parent) : QObject(parent) {}
 
 InstrumentFacts::~InstrumentFacts() = default;
 
 bool InstrumentFacts::online() const
 {
-    return m_memapi != nullptr && m_memapi->MAPI_getIndParam(EditorState::Online.element, EditorState::Online.param,
-                                                             0, false) == EditorState::OnlineValue;
+    return m_memapi != nullptr &&
+           m_memapi->MAPI_getIndParam(EditorState::Online.element, EditorState::Online.param, 0, false) ==
+               EditorState::OnlineValue;
 }
 
 int InstrumentFacts::colorHue() const

@@ -100,8 +100,6 @@ public:
     int updateDepth() const { return m_updateDepth; }
     // The editor's colour hue (degrees); 0 before the window was bound.
     int colorHue() const { return m_facts.colorHue(); }
-    // The instrument's mode, voice type, online state and hue.
-    const MainEditor_vst_kelta_keltb::InstrumentFacts& facts() const { return m_facts; }
     // The compare kind: 2 before the first compare, 0 mixing, 1 voice.
     int compareKind() const override;
     bool isMultiCompareOn() const;

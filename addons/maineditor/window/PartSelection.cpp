@@ -183,9 +183,9 @@ void PartSelection::updateSelectPart(bool checkSubWindow)
         return;
     if (checkSubWindow && m_host.otherEditorInFront())
         return;
-    const int part = m_memapi != nullptr
-                         ? m_memapi->MAPI_getIndParam(CurrentSelectPart.element, CurrentSelectPart.param, 0, false)
-                         : 0;
+    const int part = m_memapi != nullptr ? m_memapi->MAPI_getIndParam(CurrentSelectPart.element,
+                                                                      CurrentSelectPart.param, 0, false)
+                                         : 0;
     if (m_writingFollowedPart && part == m_currentPart)
         return;
     m_currentPart = part;

@@ -45,7 +45,10 @@ public:
     bool contextSelection() const { return m_contextSelection; }
     void setContextSelection(bool on) { m_contextSelection = on; }
     // While it lives, the part the instrument reports again is no move.
-    [[nodiscard]] QScopedValueRollback<bool> holdFollowedPart() { return QScopedValueRollback(m_writingFollowedPart, true); }
+    [[nodiscard]] QScopedValueRollback<bool> holdFollowedPart()
+    {
+        return QScopedValueRollback(m_writingFollowedPart, true);
+    }
 
     // The moves; force: the panels follow even when the selection stays.
     void selectPartTab(bool force);

@@ -25,7 +25,8 @@ TEST(FriendScanTest, DeclarationsAreFoundAsWrittenAndOtherWordsAreNot)
 // references that part uses: no part reads its private members as a friend.
 TEST(FriendScanTest, TheMainWindowBefriendsNoHelper)
 {
-    std::string const header = readAll(std::string(KELTA_SOURCE_DIR) + "/addons/maineditor/window/MainEditorWindow.h");
+    std::string const header =
+        readAll(std::string(KELTA_SOURCE_DIR) + "/addons/maineditor/window/MainEditorWindow.h");
     ASSERT_FALSE(header.empty());
     EXPECT_EQ(friendDeclarations(header), std::vector<std::string>{});
 }

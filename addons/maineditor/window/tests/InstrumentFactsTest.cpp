@@ -60,14 +60,19 @@ TEST(InstrumentFactsTest, ABoundFactFollowsItsAddressAndTellsItsChange)
     };
     const Row rows[] = {
         {"mode", Fact::Mode, [](InstrumentFacts& f, J7RIMemAPI_vst_kelta_keltb& m) { f.bindMode(m); },
-         EditorState::Mode, 0, EditorState::VoiceModeValue, [](const InstrumentFacts& f) { return f.voiceMode(); }},
+         EditorState::Mode, 0, EditorState::VoiceModeValue,
+         [](const InstrumentFacts& f) { return f.voiceMode(); }},
         {"online", Fact::Online, [](InstrumentFacts& f, J7RIMemAPI_vst_kelta_keltb& m) { f.bindOnline(m); },
-         EditorState::Online, 0, EditorState::OnlineValue, [](const InstrumentFacts& f) { return f.online(); }},
+         EditorState::Online, 0, EditorState::OnlineValue,
+         [](const InstrumentFacts& f) { return f.online(); }},
         {"hue", Fact::Hue, [](InstrumentFacts& f, J7RIMemAPI_vst_kelta_keltb& m) { f.bindHue(m); },
          EditorState::ColorHue, 0, 200, [](const InstrumentFacts& f) { return f.colorHue() == 200; }},
-        {"voice type", Fact::VoiceType,
+        {"voice type",
+         Fact::VoiceType,
          [](InstrumentFacts& f, J7RIMemAPI_vst_kelta_keltb& m) { f.bindVoiceType(m, 3); },
-         {Catalogue::Block::VoiceCommon::element, Catalogue::Block::VoiceCommon::kType}, 3, 1,
+         {Catalogue::Block::VoiceCommon::element, Catalogue::Block::VoiceCommon::kType},
+         3,
+         1,
          [](const InstrumentFacts& f) { return f.drumVoice(); }},
     };
     for (const Row& row : rows) {

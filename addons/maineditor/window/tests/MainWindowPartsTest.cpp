@@ -68,7 +68,8 @@ TEST_F(MainWindowPartsTest, TheWindowKeepsTheContextMenusOfTheScreensThatAreUp)
     screens().syncScreens().waitSync(true);
     screens().syncScreens().initialError(5000, QStringLiteral("Port Open Error"));
     QLabel* other = new QLabel(window.get());
-    for (QLabel* label : {window->keyMask().screenLabels().sync.data(), window->keyMask().screenLabels().initialError.data(), other}) {
+    const auto& labels = window->keyMask().screenLabels();
+    for (QLabel* label : {labels.sync.data(), labels.initialError.data(), other}) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), label->mapToGlobal(QPoint(5, 5)));
         EXPECT_EQ(window->keyMask().eventFilter(label, &event), label != other);
     }

@@ -33,7 +33,10 @@ public:
         held += hold ? 1 : -1;
         EXPECT_GE(held, 0) << "a hold released twice";
     }
-    std::pair<MixerKind, MixerKind> tabMixers() const override { return {MixerKind::PartS, MixerKind::PartL}; }
+    std::pair<MixerKind, MixerKind> tabMixers() const override
+    {
+        return {MixerKind::PartS, MixerKind::PartL};
+    }
     void layoutTabPanels() override {}
     void hideOtherMixers() override {}
     MixerPanel* mixer(MixerKind) override { return nullptr; }
@@ -88,14 +91,18 @@ struct SelectionBench {
     }
     Written written() const
     {
-        const auto value = [this](ParamAddress address) { return stack.value(address.element, address.param); };
-        return {value(EditorState::SelectTab), value(EditorState::SelectPartBar), value(EditorState::SelectPart),
-                value(EditorState::SelectAudioInputPartBar), value(EditorState::SelectAudioInputPart)};
+        const auto value = [this](ParamAddress address) {
+            return stack.value(address.element, address.param);
+        };
+        return {value(EditorState::SelectTab), value(EditorState::SelectPartBar),
+                value(EditorState::SelectPart), value(EditorState::SelectAudioInputPartBar),
+                value(EditorState::SelectAudioInputPart)};
     }
     Selected selected() const
     {
-        return {selection.area(), selection.activeTab(), selection.partTabArea(), selection.audioInputTabArea(),
-                selection.part(), selection.audioInputPart()};
+        return {selection.area(),        selection.activeTab(),
+                selection.partTabArea(), selection.audioInputTabArea(),
+                selection.part(),        selection.audioInputPart()};
     }
 
     InstrumentStack stack;
@@ -116,63 +123,80 @@ TEST(PartSelectionTest, EachSequenceOfMovesEndsInItsSelectionAndWritesItToTheEdi
         Written written;
     };
     const Row rows[] = {
-        {"a part", [](PartSelection& s, auto&) { s.selectMultiPart(5, false, false); }, {1, 1, 1, 2, 5, 0},
+        {"a part",
+         [](PartSelection& s, auto&) { s.selectMultiPart(5, false, false); },
+         {1, 1, 1, 2, 5, 0},
          {U, 1, 5, U, U}},
-        {"the multi common", [](PartSelection& s, auto&) { s.selectMultiCommon(false); }, {0, 1, 0, 2, 0, 0},
+        {"the multi common",
+         [](PartSelection& s, auto&) { s.selectMultiCommon(false); },
+         {0, 1, 0, 2, 0, 0},
          {U, 0, U, U, U}},
-        {"the part tab again, forced", [](PartSelection& s, auto&) { s.selectPartTab(true); }, {1, 1, 1, 2, 0, 0},
+        {"the part tab again, forced",
+         [](PartSelection& s, auto&) { s.selectPartTab(true); },
+         {1, 1, 1, 2, 0, 0},
          {0, 1, 0, U, U}},
         {"the audio-input tab, then its part 1",
          [](PartSelection& s, auto&) {
              s.selectADFenlinkTab(false);
              s.selectADFenlink(1, false);
          },
-         {2, 2, 1, 2, 0, 1}, {1, U, U, 1, 1}},
+         {2, 2, 1, 2, 0, 1},
+         {1, U, U, 1, 1}},
         {"the audio-input tab's multi common",
          [](PartSelection& s, auto&) {
              s.selectADFenlinkTab(false);
              s.selectMultiCommon(false);
          },
-         {0, 2, 1, 0, 0, 0}, {1, U, U, 0, 0}},
-        {"down from the multi common", [](PartSelection& s, auto&) {
+         {0, 2, 1, 0, 0, 0},
+         {1, U, U, 0, 0}},
+        {"down from the multi common",
+         [](PartSelection& s, auto&) {
              s.selectMultiCommon(false);
              s.partDown();
          },
-         {1, 1, 1, 2, 0, 0}, {U, 1, 0, U, U}},
-        {"up from part 0", [](PartSelection& s, auto&) {
+         {1, 1, 1, 2, 0, 0},
+         {U, 1, 0, U, U}},
+        {"up from part 0",
+         [](PartSelection& s, auto&) {
              s.selectMultiPart(0, false, false);
              s.partUp();
          },
-         {0, 1, 0, 2, 0, 0}, {U, 0, 0, U, U}},
-        {"down from the last part", [](PartSelection& s, auto&) {
+         {0, 1, 0, 2, 0, 0},
+         {U, 0, 0, U, U}},
+        {"down from the last part",
+         [](PartSelection& s, auto&) {
              s.selectMultiPart(15, false, false);
              s.partDown();
          },
-         {1, 1, 1, 2, 15, 0}, {U, 1, 15, U, U}},
-        {"up and down while a voice compare runs", [](PartSelection& s, RecordingSelectionHost& h) {
+         {1, 1, 1, 2, 15, 0},
+         {U, 1, 15, U, U}},
+        {"up and down while a voice compare runs",
+         [](PartSelection& s, RecordingSelectionHost& h) {
              s.selectMultiPart(4, false, false);
              h.voiceCompare = true;
              s.partUp();
              s.partDown();
          },
-         {1, 1, 1, 2, 4, 0}, {U, 1, 4, U, U}},
+         {1, 1, 1, 2, 4, 0},
+         {U, 1, 4, U, U}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.moves);
         SelectionBench fresh;
         row.run(fresh.selection, fresh.host);
         const Selected s = fresh.selected();
-        EXPECT_EQ((std::array{s.area, s.activeTab, s.partTabArea, s.audioInputTabArea, s.part, s.audioInputPart}),
-                  (std::array{row.selected.area, row.selected.activeTab, row.selected.partTabArea,
-                              row.selected.audioInputTabArea, row.selected.part, row.selected.audioInputPart}));
+        EXPECT_EQ(
+            (std::array{s.area, s.activeTab, s.partTabArea, s.audioInputTabArea, s.part, s.audioInputPart}),
+            (std::array{row.selected.area, row.selected.activeTab, row.selected.partTabArea,
+                        row.selected.audioInputTabArea, row.selected.part, row.selected.audioInputPart}));
         const Written w = fresh.written();
         const Written& x = row.written;
         const Written& was = fresh.start;
         const auto or_ = [](int expected, int before) { return expected == Unwritten ? before : expected; };
-        EXPECT_EQ((std::array{w.selectTab, w.partBar, w.part, w.audioInputBar, w.audioInputPart}),
-                  (std::array{or_(x.selectTab, was.selectTab), or_(x.partBar, was.partBar), or_(x.part, was.part),
-                              or_(x.audioInputBar, was.audioInputBar),
-                              or_(x.audioInputPart, was.audioInputPart)}));
+        EXPECT_EQ(
+            (std::array{w.selectTab, w.partBar, w.part, w.audioInputBar, w.audioInputPart}),
+            (std::array{or_(x.selectTab, was.selectTab), or_(x.partBar, was.partBar), or_(x.part, was.part),
+                        or_(x.audioInputBar, was.audioInputBar), or_(x.audioInputPart, was.audioInputPart)}));
         EXPECT_EQ(fresh.host.held, 0) << "every hold is released";
         EXPECT_EQ(fresh.selection.copyArea(), CopyPasteWindow::MixerArea);
         EXPECT_GT(fresh.host.menuUpdates, 0);
