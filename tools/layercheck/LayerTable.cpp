@@ -259,6 +259,21 @@ std::vector<Door> repositoryDoors()
     };
 }
 
+// The headers only their own folders include. A new one is one line here.
+std::vector<ClosedHeader> repositoryClosedHeaders()
+{
+    return {
+        // The main editor window builds and wires the add-on's parts; panels,
+        // pages and adapters see it through its faces.
+        {"addons/maineditor/window/MainEditorWindow.h",
+         {"addons/maineditor/window", "addons/maineditor/addon"},
+         {"addons/maineditor/keyboard/WindowKeyboardHost.cpp", "addons/maineditor/library/panels/LibrarySuperClass.cpp",
+          "addons/maineditor/library/panels/LibraryVoice.cpp",
+          "addons/maineditor/library/panels/LibraryVoiceTransfer.cpp", "addons/maineditor/mixer/WindowMixerHost.cpp",
+          "addons/maineditor/pagemaker/WindowPartPageHost.cpp", "addons/maineditor/tree/WindowTreeHost.cpp"}},
+    };
+}
+
 std::string_view folderName(std::string_view file)
 {
     std::size_t const slash = file.rfind('/');
@@ -267,14 +282,17 @@ std::string_view folderName(std::string_view file)
 
 } // namespace
 
-LayerTable::LayerTable(std::vector<Library> libraries, std::vector<Folder> folders, std::vector<Door> doors)
-    : m_libraries(std::move(libraries)), m_folders(std::move(folders)), m_doors(std::move(doors))
+LayerTable::LayerTable(std::vector<Library> libraries, std::vector<Folder> folders, std::vector<Door> doors,
+                       std::vector<ClosedHeader> closedHeaders)
+    : m_libraries(std::move(libraries)), m_folders(std::move(folders)), m_doors(std::move(doors)),
+      m_closedHeaders(std::move(closedHeaders))
 {
 }
 
 const LayerTable& LayerTable::repository()
 {
-    static const LayerTable table(repositoryLibraries(), repositoryFolders(), repositoryDoors());
+    static const LayerTable table(repositoryLibraries(), repositoryFolders(), repositoryDoors(),
+                                  repositoryClosedHeaders());
     return table;
 }
 
@@ -323,6 +341,8 @@ std::optional<std::string> LayerTable::violation(std::string_view from, std::str
         if (folder == nullptr)
             return "folder " + std::string(folderName(file)) + " has no line in the layer table (tools/layercheck)";
     }
+    if (auto why = closedHeader(from, to))
+        return why;
     if (source == target)
         return std::nullopt;
     if (auto why = closedDoor(from, to, *source, *target))
@@ -355,6 +375,21 @@ std::optional<std::string> LayerTable::closedDoor(std::string_view from, std::st
         return std::nullopt;
     return std::string(from) + " -> " + std::string(to) + ": " + std::string(source.library) +
            " may include only the public headers of " + std::string(target.path);
+}
+
+std::optional<std::string> LayerTable::closedHeader(std::string_view from, std::string_view to) const
+{
+    auto const closed = std::find_if(m_closedHeaders.begin(), m_closedHeaders.end(),
+                                     [to](const ClosedHeader& entry) { return entry.header == to; });
+    if (closed == m_closedHeaders.end())
+        return std::nullopt;
+    auto const contains = [](const std::vector<std::string_view>& list, std::string_view name) {
+        return std::find(list.begin(), list.end(), name) != list.end();
+    };
+    if (contains(closed->folders, folderName(from)) || contains(closed->exceptions, from))
+        return std::nullopt;
+    return std::string(from) + " -> " + std::string(to) + ": only its own folders include " + std::string(to) +
+           "; others include the faces it implements";
 }
 
 std::optional<std::string> LayerTable::inconsistency() const

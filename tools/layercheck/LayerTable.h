@@ -32,6 +32,16 @@ struct Door {
     std::vector<std::pair<std::string_view, std::string_view>> folderHeaders;
 };
 
+// A header that only the files of its own folders may include: the class it
+// declares is a composition root, and others reach it through the faces it
+// implements. The exceptions are the files that include it still; each
+// leaves the list once it is moved onto those faces.
+struct ClosedHeader {
+    std::string_view header;
+    std::vector<std::string_view> folders;
+    std::vector<std::string_view> exceptions;
+};
+
 // The allowed order of includes. An include is allowed between files of one
 // folder, to a lower-ranked folder of the same library, and to a folder of a
 // library that the including library links (directly or through the
@@ -39,9 +49,11 @@ struct Door {
 // independent. An include from or to a file whose folder has no entry of its
 // own breaks the order, whatever entries its parent folders have. An include
 // of a door's folder from another library names one of its public headers.
+// A closed header is included only from its folders and its exceptions.
 class LayerTable {
 public:
-    LayerTable(std::vector<Library> libraries, std::vector<Folder> folders, std::vector<Door> doors = {});
+    LayerTable(std::vector<Library> libraries, std::vector<Folder> folders, std::vector<Door> doors = {},
+               std::vector<ClosedHeader> closedHeaders = {});
 
     // The layers of this repository.
     static const LayerTable& repository();
@@ -53,16 +65,20 @@ public:
     // Names a folder's library or a link that has no entry of its own.
     std::optional<std::string> inconsistency() const;
 
+    const std::vector<ClosedHeader>& closedHeaders() const { return m_closedHeaders; }
+
 private:
     const Folder* folderOf(std::string_view file) const;
     const Library* library(std::string_view name) const;
     bool links(std::string_view from, std::string_view to) const;
     std::optional<std::string> closedDoor(std::string_view from, std::string_view to, const Folder& source,
                                           const Folder& target) const;
+    std::optional<std::string> closedHeader(std::string_view from, std::string_view to) const;
 
     std::vector<Library> m_libraries;
     std::vector<Folder> m_folders;
     std::vector<Door> m_doors;
+    std::vector<ClosedHeader> m_closedHeaders;
 };
 
 } // namespace LayerCheck

@@ -38,11 +38,13 @@ public:
     // does not slide the screen; cleared when the menu closes.
     virtual void setContextSelection(bool on) = 0;
 
-    // The selections a right click on a mixer strip makes first.
-    virtual void selectMultiPart(int part, bool slide, bool fromSelectButton) = 0;
-    virtual void selectADFenlink(int part, bool slide) = 0;
-    virtual void selectMultiCommon(bool slide) = 0;
-    virtual void selectVoicePart(bool slide) = 0;
+    // The selections a right click on a mixer strip makes first. force:
+    // the panels follow even when the selection stays; silent: an open voice
+    // library takes the part without rebuilding its list.
+    virtual void selectMultiPart(int part, bool force, bool silent) = 0;
+    virtual void selectADFenlink(int part, bool force) = 0;
+    virtual void selectMultiCommon(bool force) = 0;
+    virtual void selectVoicePart(bool force) = 0;
 };
 
 // A mixer strip of one part: the strips of the mixing mixers and of the

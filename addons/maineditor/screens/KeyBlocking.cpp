@@ -16,28 +16,31 @@ QList<QWidget*> childWidgets(const QWidget& widget)
     return widgets;
 }
 
+// rect: the mask in widget's own coordinates, invalid for the whole tree. A
+// child lies under the mask when its geometry, in widget's coordinates,
+// does; underMask says so for widget itself.
+void blockKeys(QWidget& widget, bool disable, const QRect& rect, bool underMask, QObject& filter)
+{
+    for (QWidget* child : childWidgets(widget)) {
+        if (!rect.isValid())
+            blockKeys(*child, disable, QRect(), true, filter);
+        else if (rect.intersects(child->geometry()))
+            blockKeys(*child, disable, rect.translated(-child->pos()), rect.contains(child->geometry()), filter);
+    }
+    if (!underMask)
+        return;
+    if (disable)
+        widget.installEventFilter(&filter);
+    else
+        widget.removeEventFilter(&filter);
+}
+
 } // namespace
 
 void disableKeyEvent(QWidget* widget, bool disable, const QRect& rect, QObject* filter)
 {
-    if (widget == nullptr || filter == nullptr)
-        return;
-    const bool whole = !rect.isValid();
-    for (QWidget* child : childWidgets(*widget)) {
-        if (whole) {
-            disableKeyEvent(child, disable, QRect(), filter);
-        } else if (rect.intersects(child->geometry())) {
-            QRect inside = rect;
-            inside.setTopLeft(rect.topLeft() - child->pos());
-            disableKeyEvent(child, disable, inside, filter);
-        }
-    }
-    if (!whole && !rect.contains(widget->geometry()))
-        return;
-    if (disable)
-        widget->installEventFilter(filter);
-    else
-        widget->removeEventFilter(filter);
+    if (widget != nullptr && filter != nullptr)
+        blockKeys(*widget, disable, rect, !rect.isValid() || rect.contains(widget->geometry()), *filter);
 }
 
 void eventFilterInstall(QWidget* widget, QObject* filter)

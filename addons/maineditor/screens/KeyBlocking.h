@@ -11,11 +11,11 @@ namespace MainEditor_vst_kelta_keltb {
 
 // Puts the filter (disable) on, or takes it off, the widgets of the tree
 // under widget that lie in rect, in the widget's own coordinates; a null or
-// otherwise invalid rect takes the whole tree. A child counts as inside when
-// its geometry meets the rectangle; the rectangle goes down to it with its
-// top-left corner moved by the child's position and its bottom-right corner
-// kept, and a widget whose geometry the rectangle does not contain keeps its
-// input. Nothing for a null widget or filter.
+// otherwise invalid rect takes the whole tree. The walk goes down into a
+// child whose geometry meets the rectangle, with the rectangle moved into
+// the child's coordinates; a widget whose geometry the rectangle does not
+// contain keeps its input. So every widget lying wholly under the mask
+// loses it, and no other. Nothing for a null widget or filter.
 void disableKeyEvent(QWidget* widget, bool disable, const QRect& rect, QObject* filter);
 
 // Puts the filter on the widget and on every widget below it, depth first

@@ -11,6 +11,7 @@
 #include "addons/maineditor/window/MainWindowClipboard.h"
 #include "addons/maineditor/window/MainWindowCompare.h"
 #include "addons/maineditor/window/MainWindowParts.h"
+#include "addons/maineditor/window/ShellWidgets.h"
 
 #include "console/host/VstIVstConnect.h"
 #include "console/memapi/J7RIMemAPI.h"
@@ -156,15 +157,16 @@ MainEditorIEditorExtensions_vst_kelta_keltb::MainEditorIEditorExtensions_vst_kel
     QWidget* parent, PanelFactory* panels)
     : QFrame(parent), m_addOn(addOn), m_services(services), m_locked(locked),
       m_openSyncTimer(std::make_unique<CTimerThread_vst_kelta_keltb>(OpenSyncPeriodMs)), m_panelFactory(panels),
-      m_clipboard(std::make_unique<MainWindowClipboard>(*this)),
-      m_compare(std::make_unique<MainWindowCompare>(*this))
+      m_selection(*this, m_panels, m_facts),
+      m_clipboard(std::make_unique<MainWindowClipboard>(*this, m_panels, m_facts, m_lateSync)),
+      m_compare(std::make_unique<MainWindowCompare>(*this, services, m_panels, m_facts, m_lateSync))
 {
     setGeometry(QRect(QPoint(0, 0), ScreenGeometry::Window));
     if (m_locked)
         setWindowTitle(QStringLiteral("%1 [Locked]").arg(windowTitle()));
-    m_modeSync = new ModeSync(this, [this] { return compareKind(); });
-    m_modeSync->move(ScreenGeometry::ModeSyncAt);
-    m_parts = std::make_unique<MainWindowParts>(*this);
+    m_panels.modeSync = new ModeSync(this, [this] { return compareKind(); });
+    m_panels.modeSync->move(ScreenGeometry::ModeSyncAt);
+    m_parts = std::make_unique<MainWindowParts>(*this, m_services, m_panels, m_facts, m_keyMask);
     createPanels();
     m_parts->attachPanels();
     NS_Utilities_vst_kelta_keltb::adjustFont(this);
@@ -172,20 +174,20 @@ MainEditorIEditorExtensions_vst_kelta_keltb::MainEditorIEditorExtensions_vst_kel
     m_contextMenuFilter = new CMixerOtherEventFilter(this, this);
     installEventFilter(m_contextMenuFilter);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { updateMenuEnable(); });
+    connect(&m_facts, &InstrumentFacts::changed, this, &MainEditorIEditorExtensions_vst_kelta_keltb::instrumentChanged);
+    connect(&m_selection, &PartSelection::instrumentSelectedPart, this, &MainEditorIEditorExtensions_vst_kelta_keltb::followPart);
 }
 
 MainEditorIEditorExtensions_vst_kelta_keltb::~MainEditorIEditorExtensions_vst_kelta_keltb()
 {
     // A page shown in the frame belongs to the tree that made it; the trees'
     // pages leave the information area while it is still there.
-    if (m_currentEditPage != nullptr)
-        m_currentEditPage->setParent(nullptr);
-    delete std::exchange(m_treeAndInfo, nullptr).data();
+    if (m_panels.currentEditPage != nullptr)
+        m_panels.currentEditPage->setParent(nullptr);
+    delete std::exchange(m_panels.treeAndInfo, nullptr).data();
     m_parts.reset();
     m_slideTimer.stop();
     m_menuTimer.stop();
-    m_labelTimer.stop();
-    m_infoTimer.stop();
 }
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::createPanels()
@@ -205,16 +207,16 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::createPanels()
     m_pageFrame->setPalette(palette);
     m_pageFrame->setAutoFillBackground(true);
     if (panels != nullptr) {
-        m_treeAndInfo = panels->createTreeAndInfo(m_pageFrame, this);
-        if (m_treeAndInfo != nullptr)
-            m_treeAndInfo->move(0, 0);
-        m_keyboard = panels->createKeyboard(this, this);
-        if (m_keyboard != nullptr)
-            m_keyboard->move(ScreenGeometry::KeyboardAt);
+        m_panels.treeAndInfo = panels->createTreeAndInfo(m_pageFrame, this);
+        if (m_panels.treeAndInfo != nullptr)
+            m_panels.treeAndInfo->move(0, 0);
+        m_panels.keyboard = panels->createKeyboard(this, this);
+        if (m_panels.keyboard != nullptr)
+            m_panels.keyboard->move(ScreenGeometry::KeyboardAt);
     }
-    m_overlay = new QLabel(this);
-    m_overlay->setObjectName(QStringLiteral("overlay"));
-    m_overlay->hide();
+    m_panels.overlay = new QLabel(this);
+    m_panels.overlay->setObjectName(QStringLiteral("overlay"));
+    m_panels.overlay->hide();
 }
 
 MixerPanel* MainEditorIEditorExtensions_vst_kelta_keltb::makeMixer(MixerKind kind)
@@ -243,7 +245,7 @@ MixerPanel* MainEditorIEditorExtensions_vst_kelta_keltb::makeMixer(MixerKind kin
         NS_Utilities_vst_kelta_keltb::adjustFont(panel);
     if (m_memapi != nullptr)
         panel->initialize(m_memapi);
-    if (m_hueNotifier != nullptr)
+    if (m_facts.hueBound())
         J7R_Color::conversion(panel, colorHue());
     slot.bringUp();
     return panel;
@@ -269,7 +271,7 @@ MixerPanel* MainEditorIEditorExtensions_vst_kelta_keltb::mixer(MixerKind kind)
 
 MixerPanel* MainEditorIEditorExtensions_vst_kelta_keltb::madeMixer(MixerKind kind) const
 {
-    return m_mixers[std::size_t(kind)].panel();
+    return m_panels.mixers[std::size_t(kind)].panel();
 }
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::setSlideClock(const MonotonicClock* clock)
@@ -285,39 +287,38 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::EX_postInitialize(IMemAPI* mema
     if (instrument == m_memapi)
         return MemAPI_Success;
     m_memapi = instrument;
+    m_selection.bind(m_memapi);
     m_lateSync = m_memapi != nullptr ? std::make_unique<MemAPILateSync>(*m_memapi) : nullptr;
     if (m_memapi == nullptr)
         return MemAPI_Success;
     m_memapi->MAPI_lockMenuBarReset();
 
-    m_currentPart = editorValue(CurrentSelectPart.element, CurrentSelectPart.param, 0);
-    setEditorState(EditorState::SelectPart.param, m_currentPart);
+    m_selection.setPart(editorValue(CurrentSelectPart.element, CurrentSelectPart.param, 0));
+    setEditorState(EditorState::SelectPart.param, m_selection.part());
 
-    m_modeSync->initialize(m_memapi);
+    m_panels.modeSync->initialize(m_memapi);
     for (MixerKind kind : mixerInitialisationOrder)
         if (MixerPanel* panel = madeMixer(kind))
             panel->initialize(m_memapi);
-    if (m_treeAndInfo != nullptr)
-        m_treeAndInfo->initialize(m_memapi);
-    if (m_keyboard != nullptr) {
+    if (m_panels.treeAndInfo != nullptr)
+        m_panels.treeAndInfo->initialize(m_memapi);
+    if (m_panels.keyboard != nullptr) {
         // Bound once, to the selected part, when it initialises.
-        m_keyboard->setPart(m_currentPart);
-        m_keyboard->initialize(m_memapi);
+        m_panels.keyboard->setPart(m_selection.part());
+        m_panels.keyboard->initialize(m_memapi);
     }
 
-    m_hueNotifier = CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("00kEditorState/kColorHue"), 0,
-                                            SLOT(updateColorHue()));
-    updateColorHue();
+    m_facts.bindHue(*m_memapi);
 
     m_initialising = false;
-    selectMultiPart(m_currentPart, false, false);
+    selectMultiPart(m_selection.part(), false, false);
     for (MixerKind kind : {MixerKind::ADFenlinkS, MixerKind::ADFenlinkL})
-        mixerSlot(kind).setPart(m_currentAudioInputPart);
+        mixerSlot(kind).setPart(m_selection.audioInputPart());
 
     for (const ShortcutRow& row : shortcutRows)
         installShortcut(QString::fromLatin1(row.key), row.slot);
-    if (m_treeAndInfo != nullptr && m_treeAndInfo->slideButton() != nullptr)
-        connect(m_treeAndInfo->slideButton(), &QAbstractButton::toggled, this, [this](bool on) { screenSlide(on); });
+    if (m_panels.treeAndInfo != nullptr && m_panels.treeAndInfo->slideButton() != nullptr)
+        connect(m_panels.treeAndInfo->slideButton(), &QAbstractButton::toggled, this, [this](bool on) { screenSlide(on); });
 
     connectMemAPISignals();
     if (m_memapi->MAPI_getVSTHostType() == VstIVstConnect_vst_kelta_keltb::kStandaloneHost) {
@@ -327,18 +328,12 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::EX_postInitialize(IMemAPI* mema
                                 SLOT(updateWindowTitleMark()));
     }
 
-    m_modeNotifier =
-        CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("00kEditorState/kMode"), 0, SLOT(updateMode()));
-    updateMode();
+    m_facts.bindMode(*m_memapi);
     {
         // The panels follow the selected part already: the notifiers' first
         // values make them follow it again only when it changed meanwhile.
-        const QScopedValueRollback<bool> followed(m_writingFollowedPart, true);
+        const auto followed = m_selection.holdFollowedPart();
         createNotifiers();
-    }
-    if (m_voiceTypeNotifier != nullptr && m_bankMsbNotifier != nullptr && m_bankLsbNotifier != nullptr) {
-        m_drumVoice = m_voiceTypeNotifier->getValue() != 0;
-        restartMenuTimer();
     }
     m_parts->bind(*m_memapi);
     return MemAPI_Success;
@@ -358,15 +353,10 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::createNotifiers()
     for (int channel = 0; channel < 16; ++channel)
         CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("FEkEditFlag/kVoice"), channel,
                                 SLOT(updateMenuEnable()));
-    CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("00kEditorState/kOnline"), 0, SLOT(updateOnline()));
+    m_facts.bindOnline(*m_memapi);
     CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("00kPartSoloParam8/kCurrentSelectPart"), 0,
                             SLOT(updateSelectPart()));
-    m_voiceTypeNotifier = CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("FEkVoiceCommon/kType"),
-                                                  m_currentPart, SLOT(updateVoiceType()));
-    m_bankMsbNotifier = CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("FEkMultiPartVoice/kBankSelectMsb"),
-                                                m_currentPart, SLOT(updateVoiceType()));
-    m_bankLsbNotifier = CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("FEkMultiPartVoice/kBankSelectLsb"),
-                                                m_currentPart, SLOT(updateVoiceType()));
+    m_facts.bindVoiceType(*m_memapi, m_selection.part());
 }
 
 int MainEditorIEditorExtensions_vst_kelta_keltb::ppd_save(QVariant* state)
@@ -375,16 +365,16 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::ppd_save(QVariant* state)
         return MemAPI_Failure;
     MainWindowState saved;
     saved.editScreenShown = m_editScreenShown;
-    saved.activeTab = m_activeTab;
-    saved.partTabArea = m_partTabArea;
-    saved.audioInputTabArea = m_audioInputTabArea;
-    saved.currentPart = m_currentPart;
-    saved.currentAudioInputPart = m_currentAudioInputPart;
+    saved.activeTab = m_selection.activeTab();
+    saved.partTabArea = m_selection.partTabArea();
+    saved.audioInputTabArea = m_selection.audioInputTabArea();
+    saved.currentPart = m_selection.part();
+    saved.currentAudioInputPart = m_selection.audioInputPart();
     saved.libraryStates = m_libraryStates;
-    if (m_treeAndInfo != nullptr)
-        m_treeAndInfo->saveState(saved.treeState);
-    if (m_keyboard != nullptr)
-        m_keyboard->saveState(saved.keyboardState);
+    if (m_panels.treeAndInfo != nullptr)
+        m_panels.treeAndInfo->saveState(saved.treeState);
+    if (m_panels.keyboard != nullptr)
+        m_panels.keyboard->saveState(saved.keyboardState);
     *state = MainWindowStateRecord::write(saved);
     return MemAPI_Success;
 }
@@ -397,31 +387,31 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::ppd_load(const QVariant* state)
     if (!record)
         return MemAPI_Success;
     // A field out of its range counts as the window's own value: it changes nothing.
-    const int partTabArea = record->partTabArea.value_or(m_partTabArea);
-    const int part = record->currentPart.value_or(m_currentPart);
-    const int audioInputTabArea = record->audioInputTabArea.value_or(m_audioInputTabArea);
-    const int audioInputPart = record->currentAudioInputPart.value_or(m_currentAudioInputPart);
-    const int activeTab = record->activeTab.value_or(m_activeTab);
+    const int partTabArea = record->partTabArea.value_or(m_selection.partTabArea());
+    const int part = record->currentPart.value_or(m_selection.part());
+    const int audioInputTabArea = record->audioInputTabArea.value_or(m_selection.audioInputTabArea());
+    const int audioInputPart = record->currentAudioInputPart.value_or(m_selection.audioInputPart());
+    const int activeTab = record->activeTab.value_or(m_selection.activeTab());
 
-    if (partTabArea != m_partTabArea || part != m_currentPart) {
+    if (partTabArea != m_selection.partTabArea() || part != m_selection.part()) {
         selectPartTab(false);
         if (partTabArea == 0) {
             selectMultiCommon(false);
-        } else if (m_voiceMode) {
+        } else if (m_facts.voiceMode()) {
             selectVoicePart(false);
-            m_currentPart = part;
+            m_selection.setPart(part);
         } else {
-            selectMultiPart(m_currentPart, false, false);
+            selectMultiPart(m_selection.part(), false, false);
         }
     }
-    if (audioInputTabArea != m_audioInputTabArea || audioInputPart != m_currentAudioInputPart) {
+    if (audioInputTabArea != m_selection.audioInputTabArea() || audioInputPart != m_selection.audioInputPart()) {
         selectADFenlinkTab(false);
         if (audioInputTabArea == 2)
             selectADFenlink(audioInputPart, false);
         else
             selectMultiCommon(false);
     }
-    if (activeTab != m_activeTab) {
+    if (activeTab != m_selection.activeTab()) {
         if (activeTab == 2)
             selectADFenlinkTab(false);
         else
@@ -430,11 +420,11 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::ppd_load(const QVariant* state)
     if (record->editScreenShown != m_editScreenShown)
         screenShift(record->editScreenShown, EditorArea);
     m_libraryStates = record->libraryStates;
-    if (m_treeAndInfo != nullptr)
-        m_treeAndInfo->loadState(record->treeState);
-    if (m_keyboard != nullptr)
-        m_keyboard->loadState(record->keyboardState);
-    m_copyArea = NoArea;
+    if (m_panels.treeAndInfo != nullptr)
+        m_panels.treeAndInfo->loadState(record->treeState);
+    if (m_panels.keyboard != nullptr)
+        m_panels.keyboard->loadState(record->keyboardState);
+    m_selection.setCopyArea(NoArea);
     return MemAPI_Success;
 }
 
@@ -462,23 +452,9 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::installShortcut(const QString&
     addAction(action);
 }
 
-QWidget* MainEditorIEditorExtensions_vst_kelta_keltb::shellMainWidget() const
-{
-    QWidget* widget = nullptr;
-    if (m_services == nullptr || m_services->CS_mainWidget(&widget) != MemAPI_Success)
-        return nullptr;
-    return widget;
-}
-
-QMainWindow* MainEditorIEditorExtensions_vst_kelta_keltb::shellMainWindow() const
-{
-    QWidget* widget = shellMainWidget();
-    return widget != nullptr ? qobject_cast<QMainWindow*>(widget->parentWidget()) : nullptr;
-}
-
 quintptr MainEditorIEditorExtensions_vst_kelta_keltb::getForeignWindowWrapperID() const
 {
-    QWidget* widget = shellMainWidget();
+    QWidget* widget = shellMainWidget(m_services);
     auto* wrapper = widget != nullptr
                         ? qobject_cast<QtOptServer_vst_kelta_keltb::CForeignWindowWrapper*>(widget->parentWidget())
                         : nullptr;
@@ -501,11 +477,12 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::decUpdatesEnabled()
     setUpdatesEnabled(true);
 }
 
-void MainEditorIEditorExtensions_vst_kelta_keltb::setEditorState(short param, int value)
+void MainEditorIEditorExtensions_vst_kelta_keltb::holdUpdates(bool hold)
 {
-    if (m_memapi != nullptr)
-        m_memapi->MAPI_setIndParam(EditorState::Element, param, 0, value, m_memapi->MAPI_dirtyAllFlags(),
-                                   IMemAPI::kPostDefault);
+    if (hold)
+        incUpdatesEnabled();
+    else
+        decUpdatesEnabled();
 }
 
 int MainEditorIEditorExtensions_vst_kelta_keltb::editorValue(short element, short param, short channel) const
@@ -513,26 +490,31 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::editorValue(short element, shor
     return m_memapi != nullptr ? m_memapi->MAPI_getIndParam(element, param, channel, false) : 0;
 }
 
-bool MainEditorIEditorExtensions_vst_kelta_keltb::isOnline() const
+void MainEditorIEditorExtensions_vst_kelta_keltb::instrumentChanged(InstrumentFacts::Fact fact)
 {
-    return m_memapi != nullptr &&
-           editorValue(EditorState::Online.element, EditorState::Online.param, 0) == EditorState::OnlineValue;
-}
-
-int MainEditorIEditorExtensions_vst_kelta_keltb::colorHue() const
-{
-    return m_hueNotifier != nullptr ? m_hueNotifier->getValue() : 0;
-}
-
-void MainEditorIEditorExtensions_vst_kelta_keltb::updateColorHue()
-{
-    if (m_hueNotifier == nullptr)
+    switch (fact) {
+    case InstrumentFacts::Fact::Mode:
+        followMode();
         return;
-    const int hue = m_hueNotifier->getValue();
+    case InstrumentFacts::Fact::VoiceType:
+        restartMenuTimer();
+        return;
+    case InstrumentFacts::Fact::Online:
+        followOnline();
+        return;
+    case InstrumentFacts::Fact::Hue:
+        followHue();
+        return;
+    }
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::followHue()
+{
+    const int hue = m_facts.colorHue();
     incUpdatesEnabled();
     J7R_Color::conversion(this, hue);
     decUpdatesEnabled();
-    QMainWindow* window = shellMainWindow();
+    QMainWindow* window = shellMainWindow(m_services);
     auto* style = window != nullptr && window->menuBar() != nullptr
                       ? qobject_cast<NS_Utilities_vst_kelta_keltb::CMenuStyle*>(window->menuBar()->style())
                       : nullptr;
@@ -566,22 +548,6 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::updateWindowTitleMark()
 
 // --- Events ---------------------------------------------------------------------
 
-bool MainEditorIEditorExtensions_vst_kelta_keltb::eventFilter(QObject* watched, QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        return true;
-    case QEvent::ContextMenu: {
-        // Only a screen that is up keeps its context menu to itself.
-        auto* label = qobject_cast<QLabel*>(watched);
-        return label != nullptr && (label == m_screens.sync || label == m_screens.initialError);
-    }
-    default:
-        return QFrame::eventFilter(watched, event);
-    }
-}
-
 void MainEditorIEditorExtensions_vst_kelta_keltb::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() == m_slideTimer.timerId()) {
@@ -591,17 +557,6 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::timerEvent(QTimerEvent* event)
     if (event->timerId() == m_menuTimer.timerId()) {
         m_menuTimer.stop();
         updateMenuEnable(true);
-        return;
-    }
-    if (event->timerId() == m_labelTimer.timerId()) {
-        m_labelTimer.stop();
-        m_overlay->hide();
-        update();
-        return;
-    }
-    if (event->timerId() == m_infoTimer.timerId()) {
-        m_infoTimer.stop();
-        updateInfo(false);
         return;
     }
     QFrame::timerEvent(event);

@@ -11,8 +11,13 @@
 #include "addons/maineditor/modebar/ModeSync.h"
 #include "addons/maineditor/openers/LibraryPanel.h"
 #include "addons/maineditor/pages/PageWindow.h"
+#include "addons/maineditor/screens/KeyInputMask.h"
+#include "addons/maineditor/window/InstrumentFacts.h"
 #include "addons/maineditor/window/MainWindowPanels.h"
 #include "addons/maineditor/window/MixerSlot.h"
+#include "addons/maineditor/window/PartSelection.h"
+#include "addons/maineditor/window/SelectionHost.h"
+#include "addons/maineditor/window/WindowPanels.h"
 
 #include "framework/memapi/IMemAPI.h"
 #include "framework/utilities/DocumentClaim.h"
@@ -57,10 +62,9 @@ struct MenuWindowState;
 class MAIN_EDITOR_ADDON_EXPORT MainEditorIEditorExtensions_vst_kelta_keltb : public QFrame,
                                                     public GenericEditor_vst_kelta_keltb::IEditorExtensions,
                                                     public ContextMenuWindow,
-                                                    public PageWindow {
+                                                    public PageWindow,
+                                                    private MainEditor_vst_kelta_keltb::SelectionHost {
     Q_OBJECT
-    friend class MainEditor_vst_kelta_keltb::MainWindowClipboard;
-    friend class MainEditor_vst_kelta_keltb::MainWindowCompare;
 
 public:
     using IClientServices = MemAPI_vst_kelta_keltb::IClientServices;
@@ -95,7 +99,7 @@ public:
     void decUpdatesEnabled();
     int updateDepth() const { return m_updateDepth; }
     // The editor's colour hue (degrees); 0 before the window was bound.
-    int colorHue() const;
+    int colorHue() const { return m_facts.colorHue(); }
     // The compare kind: 2 before the first compare, 0 mixing, 1 voice.
     int compareKind() const override;
     bool isMultiCompareOn() const;
@@ -106,35 +110,40 @@ public:
     // The information area's standing text while nothing is explained.
     QString infoHideMessage() const;
     void setInfoHideMessage(const QString& message);
-    bool isVoiceMode() const { return m_voiceMode; }
-    bool voiceMode() const override { return m_voiceMode; }
-    bool isDrumVoice() const { return m_drumVoice; }
+    bool isVoiceMode() const { return m_facts.voiceMode(); }
+    bool voiceMode() const override { return m_facts.voiceMode(); }
+    bool isDrumVoice() const { return m_facts.drumVoice(); }
     bool isEditScreenShown() const { return m_editScreenShown; }
     bool isLibraryShown() const { return m_libraryShown; }
     bool isSlideRunning() const { return m_slideTimer.isActive(); }
-    int activeTab() const override { return m_activeTab; }
-    int currentArea() const override { return m_currentArea; }
-    int partTabArea() const { return m_partTabArea; }
-    int audioInputTabArea() const { return m_audioInputTabArea; }
-    int currentPart() const { return m_currentPart; }
-    int currentAudioInputPart() const { return m_currentAudioInputPart; }
-    Area copyArea() const { return m_copyArea; }
-    void setCopyArea(Area area) { m_copyArea = area; }
-    bool contextSelection() const { return m_contextSelection; }
-    void setContextSelection(bool on) override { m_contextSelection = on; }
+    int activeTab() const override { return m_selection.activeTab(); }
+    int currentArea() const override { return m_selection.area(); }
+    int partTabArea() const { return m_selection.partTabArea(); }
+    int audioInputTabArea() const { return m_selection.audioInputTabArea(); }
+    int currentPart() const { return m_selection.part(); }
+    int currentAudioInputPart() const { return m_selection.audioInputPart(); }
+    Area copyArea() const { return Area(m_selection.copyArea()); }
+    void setCopyArea(Area area) { m_selection.setCopyArea(area); }
+    bool contextSelection() const { return m_selection.contextSelection(); }
+    void setContextSelection(bool on) override { m_selection.setContextSelection(on); }
     // The area (Area) under a global screen position.
     int getArea(const QPoint& globalPos) const;
     // Takes key input from widget and the widgets below it that lie in rect
     // (a null or invalid rect: all of them), or gives it back.
-    void disableKeyEvent(QWidget* widget, bool disable, const QRect& rect) override;
+    void disableKeyEvent(QWidget* widget, bool disable, const QRect& rect) override
+    {
+        m_keyMask.disableKeyEvent(widget, disable, rect);
+    }
+    // The filter that takes key input from covered widgets and windows.
+    MainEditor_vst_kelta_keltb::KeyInputMask& keyMask() { return m_keyMask; }
     // The mixer of the kind, made when it was not yet (then brought to what
     // the window has told its kind so far); null without a panel factory.
-    MainEditor_vst_kelta_keltb::MixerPanel* mixer(MainEditor_vst_kelta_keltb::MixerKind kind);
+    MainEditor_vst_kelta_keltb::MixerPanel* mixer(MainEditor_vst_kelta_keltb::MixerKind kind) override;
     // The mixer of the kind once made, else null.
     MainEditor_vst_kelta_keltb::MixerPanel* madeMixer(MainEditor_vst_kelta_keltb::MixerKind kind) const;
-    MainEditor_vst_kelta_keltb::TreeAndInfoPanel* treeAndInfo() const { return m_treeAndInfo; }
-    MainEditor_vst_kelta_keltb::KeyboardPanel* keyboard() const { return m_keyboard; }
-    MainEditor_vst_kelta_keltb::ModeSync* modeSync() const { return m_modeSync; }
+    MainEditor_vst_kelta_keltb::TreeAndInfoPanel* treeAndInfo() const { return m_panels.treeAndInfo; }
+    MainEditor_vst_kelta_keltb::KeyboardPanel* keyboard() const { return m_panels.keyboard; }
+    MainEditor_vst_kelta_keltb::ModeSync* modeSync() const { return m_panels.modeSync; }
     QFrame* pageFrame() const { return m_pageFrame; }
     // The page that edit() placed in the page frame, null while none.
     CEditor* currentEditPage() const;
@@ -148,7 +157,7 @@ public:
     void setLibraryFactory(MainEditor_vst_kelta_keltb::LibraryFactory* factory) { m_libraryFactory = factory; }
     // The library of the kind once made, else null.
     MainEditor_vst_kelta_keltb::LibraryPanel* library(MainEditor_vst_kelta_keltb::LibraryKind kind) const;
-    MainEditor_vst_kelta_keltb::LibraryPanel* openLibrary() const { return m_openLibrary; }
+    MainEditor_vst_kelta_keltb::LibraryPanel* openLibrary() const { return m_panels.openLibrary; }
     // Fills an effect-type popup, bound to its effect block, with the
     // block's "category:type" labels; nothing for a null popup or memory API.
     static void setEffectCategoryTypeList(CVPopup_vst_kelta_keltb* popup, J7RIMemAPI_vst_kelta_keltb* memapi,
@@ -156,13 +165,6 @@ public:
     // The slides' clock; null: the steady clock. Not owned.
     void setSlideClock(const MainEditor_vst_kelta_keltb::MonotonicClock* clock);
 
-    // The labels of the sync and initial-error screens, which the input
-    // filter lets keep their context menus to themselves.
-    struct ScreenSlots {
-        QPointer<QLabel> sync;
-        QPointer<QLabel> initialError;
-    };
-    ScreenSlots& screenSlots() { return m_screens; }
     // The blocking screens, the information area and the note monitor.
     MainEditor_vst_kelta_keltb::MainWindowParts& parts() { return *m_parts; }
 
@@ -204,11 +206,7 @@ public:
 
 public slots:
     void updateMenuEnable(bool now = false);
-    void updateMode();
-    void updateVoiceType();
-    void updateOnline();
     void modeChanging(bool changing);
-    void updateColorHue();
     // Standalone host: the document now lives in filePath ("" for a new
     // one); the title names it, marked while the host's edit flag is up.
     void updateWindowTitle(const QString& filePath);
@@ -224,15 +222,19 @@ public slots:
     void screenSlide(bool open = true, MainEditorIEditorExtensions_vst_kelta_keltb::Area target = EditorArea);
     void editMode();
     void mixerMode();
-    void selectPartTab(bool force = false);
-    void selectADFenlinkTab(bool force = false);
-    void selectMultiCommon(bool force = false) override;
-    void selectMultiPart(int part, bool force = false, bool silent = false) override;
-    void selectVoicePart(bool force = false) override;
-    void selectADFenlink(int part, bool force = false) override;
-    void updateSelectPart(bool checkSubWindow = true);
-    void partUp();
-    void partDown();
+    // The selection's moves (PartSelection).
+    void selectPartTab(bool force = false) { m_selection.selectPartTab(force); }
+    void selectADFenlinkTab(bool force = false) { m_selection.selectADFenlinkTab(force); }
+    void selectMultiCommon(bool force = false) override { m_selection.selectMultiCommon(force); }
+    void selectMultiPart(int part, bool force = false, bool silent = false) override
+    {
+        m_selection.selectMultiPart(part, force, silent);
+    }
+    void selectVoicePart(bool force = false) override { m_selection.selectVoicePart(force); }
+    void selectADFenlink(int part, bool force = false) override { m_selection.selectADFenlink(part, force); }
+    void updateSelectPart(bool checkSubWindow = true) { m_selection.updateSelectPart(checkSubWindow); }
+    void partUp() { m_selection.partUp(); }
+    void partDown() { m_selection.partDown(); }
     void element1OnOff() { elementOnOff(1); }
     void element2OnOff() { elementOnOff(2); }
     void element3OnOff() { elementOnOff(3); }
@@ -274,11 +276,7 @@ public slots:
     // A voice dropped on a part's strip while the voice library is open.
     void selectVoice(int part, int bank, int number);
     void cancel();
-    void updateInfo(bool now);
-
-    // Installed on the widgets that a screen blocks: swallows their key
-    // events, and the context menus of the screen labels that are up.
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void updateInfo(bool now) override;
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -286,8 +284,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    friend class MainEditor_vst_kelta_keltb::MainWindowParts;
-
     void createPanels();
     // Makes the mixer of the kind with the factory, connects its buttons and
     // brings it to the window's fonts, hue, memory API and what its slot
@@ -296,30 +292,36 @@ private:
     void connectPanelButtons(MainEditor_vst_kelta_keltb::MixerKind kind);
     MainEditor_vst_kelta_keltb::MixerSlot& mixerSlot(MainEditor_vst_kelta_keltb::MixerKind kind)
     {
-        return m_mixers[std::size_t(kind)];
+        return m_panels.mixer(kind);
     }
     void connectMemAPISignals();
     void createNotifiers();
-    void restartMenuTimer();
-    void setEditorState(short param, int value);
+    // What follows a change of the instrument's facts: the panels follow its
+    // mode, the screens its online state, the look its hue; the menus all.
+    void instrumentChanged(MainEditor_vst_kelta_keltb::InstrumentFacts::Fact fact);
+    void followMode();
+    void followOnline();
+    void followHue();
+    // --- SelectionHost ---
+    void holdUpdates(bool hold) override;
+    std::pair<MainEditor_vst_kelta_keltb::MixerKind, MainEditor_vst_kelta_keltb::MixerKind> tabMixers() const override;
+    void layoutTabPanels() override;
+    void hideOtherMixers() override;
+    bool editScreenShown() const override { return m_editScreenShown; }
+    bool voiceCompareOn() const override { return isVoiceCompareOn(); }
+    bool otherEditorInFront() const override;
+    void closeLibraryForOtherContent(bool arpeggioOrWaveOnly) override;
+    void restartMenuTimer() override;
+
+    void setEditorState(short param, int value) { m_selection.setEditorState(param, value); }
     int editorValue(short element, short param, short channel) const;
-    bool isOnline() const;
     MainEditor_vst_kelta_keltb::MenuWindowState menuState() const;
     void applyMenuRules();
     // Activates the rule's Edit-menu entry when the rule allows it.
     void runEditMenuCommand(MainEditor_vst_kelta_keltb::MenuRule rule);
-    QMainWindow* shellMainWindow() const;
-    QWidget* shellMainWidget() const;
-    bool otherEditorInFront() const;
     // The strips and the tree (while a part is the selection), the keyboard,
-    // the voice-type notifiers and the editor state follow the part.
+    // the voice type and the editor state follow the part.
     void followPart(int part);
-    void assignPartNotifiers(int part);
-    void setFocusBarSelect();
-    // The two mixers of the active tab: small and large.
-    std::pair<MainEditor_vst_kelta_keltb::MixerKind, MainEditor_vst_kelta_keltb::MixerKind> tabMixers() const;
-    void layoutTabPanels();
-    void hideOtherMixers();
     void slideStep();
     void finishSlide();
     void settleScreens();
@@ -340,14 +342,14 @@ private:
     void placeLibrary(int x, int y);
     void libraryArrived();
     void closeOpenLibrary();
-    // Asks the open library to go, keeping its choice, unless the keep flag
-    // is set; with arpeggioOrWaveOnly the voice library stays.
-    void closeLibraryForOtherContent(bool arpeggioOrWaveOnly);
 
     // Shell side, given at construction.
     GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface* const m_addOn;
     IClientServices* const m_services;
     const bool m_locked;
+    // On the widgets and windows whose key input is taken; outlives the
+    // screens and panels that put it there.
+    MainEditor_vst_kelta_keltb::KeyInputMask m_keyMask;
     J7RIMemAPI_vst_kelta_keltb* m_memapi = nullptr;
     bool m_initialising = true;
     // Standalone host: the file the title names ("" for a new document),
@@ -356,30 +358,13 @@ private:
     QString m_documentPath;
     std::unique_ptr<NS_Utilities_vst_kelta_keltb::DocumentClaim> m_documentClaim;
 
-    // Selection.
-    int m_currentArea = 3;
-    int m_partTabArea = 1;
-    int m_audioInputTabArea = 2;
-    int m_activeTab = 1;
-    int m_currentPart = 0;
-    int m_currentAudioInputPart = 0;
-    Area m_copyArea = NoArea;
-    bool m_contextSelection = false;
-    // While selectMultiPart writes the part it has just made every panel
-    // follow, and while the start-up notifiers report their first values:
-    // the selected part seen again changes nothing.
-    bool m_writingFollowedPart = false;
-
     // Modes and screens.
     int m_updateDepth = 0;
-    bool m_voiceMode = false;
-    bool m_drumVoice = false;
     bool m_editScreenShown = false;
     bool m_libraryShown = false;
     bool m_closeAfterSlide = false;
     bool m_keepLibrary = false;
     std::array<int32_t, 3> m_libraryStates{};
-    ScreenSlots m_screens;
     int m_menuUpdates = 0;
 
     // Slides.
@@ -392,37 +377,25 @@ private:
     const MainEditor_vst_kelta_keltb::MonotonicClock* m_slideClock = nullptr;
 
     QBasicTimer m_menuTimer;
-    QBasicTimer m_labelTimer;
-    QBasicTimer m_infoTimer;
 
     // Owned: the open-sync timer thread, then the panels as Qt children.
     std::unique_ptr<CTimerThread_vst_kelta_keltb> m_openSyncTimer;
-    QPointer<MainEditor_vst_kelta_keltb::ModeSync> m_modeSync;
-    // The mixers (Qt children) with what the window told them; those not
-    // shown are made by the factory (not owned) when first needed.
+    // The panels and labels made, with the mixers' slots; those not shown are
+    // made by the factory (not owned) when first needed.
+    MainEditor_vst_kelta_keltb::WindowPanels m_panels;
     MainEditor_vst_kelta_keltb::PanelFactory* const m_panelFactory;
-    std::array<MainEditor_vst_kelta_keltb::MixerSlot, MainEditor_vst_kelta_keltb::MixerKindCount> m_mixers;
     std::array<bool, MainEditor_vst_kelta_keltb::MixerKindCount> m_mixerAsked{};
     bool m_built = false;
     QPointer<QFrame> m_pageFrame;
-    QPointer<MainEditor_vst_kelta_keltb::TreeAndInfoPanel> m_treeAndInfo;
-    QPointer<MainEditor_vst_kelta_keltb::KeyboardPanel> m_keyboard;
-    QPointer<QLabel> m_overlay;
     QPointer<QWidget> m_currentMixer;
-    QPointer<CEditor> m_currentEditPage;
-    QPointer<MainEditor_vst_kelta_keltb::LibraryPanel> m_openLibrary;
     std::array<QPointer<MainEditor_vst_kelta_keltb::LibraryPanel>, MainEditor_vst_kelta_keltb::LibraryKindCount>
         m_libraries;
     MainEditor_vst_kelta_keltb::LibraryFactory* m_libraryFactory = nullptr;
     int m_voiceLibraryPart = 0;
     int m_libraryDetail = 0;
 
-    // Notifiers (Qt children of the window).
-    QPointer<CSimpleNotifier> m_hueNotifier;
-    QPointer<CSimpleNotifier> m_modeNotifier;
-    QPointer<CSimpleNotifier> m_voiceTypeNotifier;
-    QPointer<CSimpleNotifier> m_bankMsbNotifier;
-    QPointer<CSimpleNotifier> m_bankLsbNotifier;
+    MainEditor_vst_kelta_keltb::InstrumentFacts m_facts;
+    MainEditor_vst_kelta_keltb::PartSelection m_selection;
 
     // Owned: undo, redo, copy and paste and the compares over the window; the window's own
     // context-menu filter (a Qt child, so that it takes the colour hue).

@@ -8,10 +8,10 @@
 #include "addons/maineditor/pages/CEditor.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
 #include "addons/maineditor/window/MainWindowParts.h"
+#include "addons/maineditor/window/ShellWidgets.h"
 
 #include "console/memapi/J7RIMemAPI.h"
 
-#include "framework/memapi/CSimpleNotifier.h"
 #include "framework/memapi/IClientServices.h"
 #include "framework/memapi/MemAPIResults.h"
 
@@ -27,7 +27,6 @@ using MemAPI_vst_kelta_keltb::IMemAPI;
 namespace {
 
 constexpr int SlideTickMs = 10;
-constexpr int LastPart = 15;
 
 } // namespace
 
@@ -35,9 +34,9 @@ constexpr int LastPart = 15;
 
 std::pair<MixerKind, MixerKind> MainEditorIEditorExtensions_vst_kelta_keltb::tabMixers() const
 {
-    if (m_activeTab == 2)
+    if (m_selection.activeTab() == 2)
         return {MixerKind::ADFenlinkS, MixerKind::ADFenlinkL};
-    if (m_voiceMode)
+    if (m_facts.voiceMode())
         return {MixerKind::VoiceS, MixerKind::VoiceL};
     return {MixerKind::PartS, MixerKind::PartL};
 }
@@ -84,15 +83,15 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::hideOtherMixers()
 
 CEditor* MainEditorIEditorExtensions_vst_kelta_keltb::currentEditPage() const
 {
-    return m_currentEditPage;
+    return m_panels.currentEditPage;
 }
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::edit(CEditor* page)
 {
     closeLibraryForOtherContent(false);
-    if (page == m_currentEditPage)
+    if (page == m_panels.currentEditPage)
         return;
-    if (CEditor* old = m_currentEditPage) {
+    if (CEditor* old = m_panels.currentEditPage) {
         hideInfoInside(*this, old);
         old->hide();
         if (old->keepWhenReplaced())
@@ -100,10 +99,10 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::edit(CEditor* page)
         else
             delete old;
     }
-    m_currentEditPage = page;
+    m_panels.currentEditPage = page;
     if (page == nullptr)
         return;
-    if (m_hueNotifier != nullptr)
+    if (m_facts.hueBound())
         J7R_Color::conversion(page, colorHue());
     if (isCompareOn())
         page->compareMode(true);
@@ -122,7 +121,7 @@ bool MainEditorIEditorExtensions_vst_kelta_keltb::canSlideMixer() const
 
 bool MainEditorIEditorExtensions_vst_kelta_keltb::pageLibraryOpen() const
 {
-    return m_openLibrary != nullptr && m_openLibrary->libraryKind() != LibraryKind::Voice;
+    return m_panels.openLibrary != nullptr && m_panels.openLibrary->libraryKind() != LibraryKind::Voice;
 }
 
 bool MainEditorIEditorExtensions_vst_kelta_keltb::canSlideEdit() const
@@ -134,7 +133,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::editMode()
 {
     if (m_editScreenShown)
         return;
-    m_contextSelection = false;
+    m_selection.setContextSelection(false);
     screenSlide(true, EditorArea);
 }
 
@@ -142,13 +141,13 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::mixerMode()
 {
     if (!m_editScreenShown)
         return;
-    m_contextSelection = false;
+    m_selection.setContextSelection(false);
     screenSlide(false, EditorArea);
 }
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::setSlideButton(bool checked, int image)
 {
-    QAbstractButton* button = m_treeAndInfo != nullptr ? m_treeAndInfo->slideButton() : nullptr;
+    QAbstractButton* button = m_panels.treeAndInfo != nullptr ? m_panels.treeAndInfo->slideButton() : nullptr;
     if (button == nullptr)
         return;
     if (button->isChecked() != checked) {
@@ -166,8 +165,8 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::settleScreens()
     layoutTabPanels();
     if (m_pageFrame != nullptr)
         m_pageFrame->setVisible(m_editScreenShown || !m_libraryShown);
-    if (m_currentEditPage != nullptr)
-        m_currentEditPage->setVisible(m_editScreenShown && !m_libraryShown);
+    if (m_panels.currentEditPage != nullptr)
+        m_panels.currentEditPage->setVisible(m_editScreenShown && !m_libraryShown);
 }
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::screenShift(bool open, Area target)
@@ -181,21 +180,21 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::screenShift(bool open, Area ta
         m_slideLeft = open;
         setUpdatesEnabled(false);
         if (open) {
-            if (m_currentEditPage != nullptr)
-                m_currentEditPage->hide();
+            if (m_panels.currentEditPage != nullptr)
+                m_panels.currentEditPage->hide();
             libraryArrived();
-            if (m_openLibrary != nullptr)
-                placeLibrary(Geometry::LibraryShownX, m_openLibrary->y());
+            if (m_panels.openLibrary != nullptr)
+                placeLibrary(Geometry::LibraryShownX, m_panels.openLibrary->y());
         } else {
             closeOpenLibrary();
-            if (m_currentEditPage != nullptr)
-                m_currentEditPage->show();
+            if (m_panels.currentEditPage != nullptr)
+                m_panels.currentEditPage->show();
         }
         if (m_pageFrame != nullptr)
             m_pageFrame->move(m_editScreenShown ? Geometry::PageFrameEditX : Geometry::PageFrameMixerX,
                               Geometry::PageFrameY);
     } else if (target == EditorArea) {
-        if ((m_editScreenShown == open || m_contextSelection) && !slideWasRunning)
+        if ((m_editScreenShown == open || m_selection.contextSelection()) && !slideWasRunning)
             return;
         m_editScreenShown = open;
         m_slideLeft = open;
@@ -211,14 +210,14 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::screenShift(bool open, Area ta
     settleScreens();
     // A slide cut short leaves no work of its end undone.
     if (slideWasRunning) {
-        if (QAbstractButton* button = m_treeAndInfo != nullptr ? m_treeAndInfo->slideButton() : nullptr)
+        if (QAbstractButton* button = m_panels.treeAndInfo != nullptr ? m_panels.treeAndInfo->slideButton() : nullptr)
             button->setEnabled(true);
     }
     setUpdatesEnabled(true);
     setFocus(Qt::OtherFocusReason);
     if (slideWasRunning && m_closeAfterSlide) {
         m_closeAfterSlide = false;
-        if (m_openLibrary != nullptr)
+        if (m_panels.openLibrary != nullptr)
             screenSlide(false, LibraryArea);
     }
 }
@@ -237,8 +236,8 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::screenSlide(bool open, Area ta
         m_slideLeft = open;
         restartMenuTimer();
         setUpdatesEnabled(false);
-        if (!open && m_currentEditPage != nullptr)
-            m_currentEditPage->show();
+        if (!open && m_panels.currentEditPage != nullptr)
+            m_panels.currentEditPage->show();
         const auto [small, large] = tabMixers();
         const MixerKind resizedKind = m_editScreenShown ? small : large;
         MixerPanel* resized = mixer(resizedKind);
@@ -263,13 +262,13 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::screenSlide(bool open, Area ta
             setSlideButton(true, KeepSlideImage);
             return;
         }
-        if (m_editScreenShown == open || m_contextSelection)
+        if (m_editScreenShown == open || m_selection.contextSelection())
             return;
         m_editScreenShown = open;
         m_slideLeft = open;
         setSlideButton(open, 1);
         setUpdatesEnabled(false);
-        if (QAbstractButton* button = m_treeAndInfo != nullptr ? m_treeAndInfo->slideButton() : nullptr)
+        if (QAbstractButton* button = m_panels.treeAndInfo != nullptr ? m_panels.treeAndInfo->slideButton() : nullptr)
             button->setEnabled(false);
         const auto [smallKind, largeKind] = tabMixers();
         MixerPanel* resized = nullptr;
@@ -303,8 +302,8 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::screenSlide(bool open, Area ta
         m_slideStart = Geometry::PageFrameEditX;
         m_slideEnd = m_libraryShown ? Geometry::PageFrameBesideLibraryX : Geometry::PageFrameMixerX;
         setUpdatesEnabled(true);
-        if (open && m_currentEditPage != nullptr)
-            m_currentEditPage->show();
+        if (open && m_panels.currentEditPage != nullptr)
+            m_panels.currentEditPage->show();
     } else {
         return;
     }
@@ -332,7 +331,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::slideStep()
         else if (m_slideKind == EditorArea)
             m_currentMixer->setGeometry(Geometry::mixerRect(step.x - Geometry::SlideGap));
     }
-    QWidget* moving = m_slideKind == EditorArea ? static_cast<QWidget*>(m_pageFrame) : m_openLibrary.data();
+    QWidget* moving = m_slideKind == EditorArea ? static_cast<QWidget*>(m_pageFrame) : m_panels.openLibrary.data();
     if (moving != nullptr)
         moving->move(step.x, moving->y());
     if (step.finished)
@@ -346,12 +345,12 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::finishSlide()
     layoutTabPanels();
     if (m_slideKind == EditorArea)
         setSlideButton(m_editScreenShown, 0);
-    if (QAbstractButton* button = m_treeAndInfo != nullptr ? m_treeAndInfo->slideButton() : nullptr)
+    if (QAbstractButton* button = m_panels.treeAndInfo != nullptr ? m_panels.treeAndInfo->slideButton() : nullptr)
         button->setEnabled(true);
     if (m_pageFrame != nullptr)
         m_pageFrame->setVisible(m_editScreenShown || !m_libraryShown);
-    if (m_currentEditPage != nullptr)
-        m_currentEditPage->setVisible(m_editScreenShown && !m_libraryShown);
+    if (m_panels.currentEditPage != nullptr)
+        m_panels.currentEditPage->setVisible(m_editScreenShown && !m_libraryShown);
     decUpdatesEnabled();
     if (!(m_slideKind == LibraryArea && m_slideLeft))
         setFocus(Qt::OtherFocusReason);
@@ -364,164 +363,16 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::finishSlide()
     }
     if (m_closeAfterSlide) {
         m_closeAfterSlide = false;
-        if (m_openLibrary != nullptr)
+        if (m_panels.openLibrary != nullptr)
             screenSlide(false, LibraryArea);
     }
 }
 
 // --- Selection -------------------------------------------------------------------
 
-void MainEditorIEditorExtensions_vst_kelta_keltb::selectPartTab(bool force)
-{
-    if (!force && m_activeTab == 1)
-        return;
-    incUpdatesEnabled();
-    m_activeTab = 1;
-    layoutTabPanels();
-    const auto [small, large] = tabMixers();
-    for (MixerKind kind : {small, large}) {
-        MixerSlot& slot = mixerSlot(kind);
-        if (m_currentArea != 1)
-            slot.setMultiCommon();
-        else if (m_voiceMode)
-            slot.setVoicePart();
-        else
-            slot.setPart(m_currentPart);
-    }
-    if (m_treeAndInfo != nullptr) {
-        if (m_currentArea == 1)
-            m_treeAndInfo->setPart(m_voiceMode ? 0 : m_currentPart);
-        else
-            m_treeAndInfo->setMultiCommon();
-    }
-    hideOtherMixers();
-    if (force || m_currentArea != m_partTabArea) {
-        if (m_partTabArea == 1) {
-            if (m_voiceMode)
-                selectVoicePart(force);
-            else
-                selectMultiPart(m_currentPart, force, false);
-        } else {
-            selectMultiCommon(force);
-        }
-    }
-    if (m_voiceMode)
-        restartMenuTimer();
-    setEditorState(EditorState::SelectTab.param, 0);
-    decUpdatesEnabled();
-}
-
-void MainEditorIEditorExtensions_vst_kelta_keltb::selectADFenlinkTab(bool force)
-{
-    if (!force && m_activeTab == 2)
-        return;
-    incUpdatesEnabled();
-    m_activeTab = 2;
-    layoutTabPanels();
-    hideOtherMixers();
-    closeLibraryForOtherContent(false);
-    if (force || m_currentArea != m_audioInputTabArea) {
-        if (m_audioInputTabArea == 2)
-            selectADFenlink(m_currentAudioInputPart, force);
-        else
-            selectMultiCommon(force);
-    }
-    if (m_voiceMode)
-        restartMenuTimer();
-    setEditorState(EditorState::SelectTab.param, 1);
-    decUpdatesEnabled();
-}
-
-void MainEditorIEditorExtensions_vst_kelta_keltb::selectMultiCommon(bool force)
-{
-    if (force || m_currentArea != 0) {
-        m_currentArea = 0;
-        const auto [small, large] = tabMixers();
-        for (MixerKind kind : {small, large})
-            mixerSlot(kind).setMultiCommon();
-        if (m_activeTab == 2) {
-            m_audioInputTabArea = 0;
-            setEditorState(EditorState::SelectAudioInputPartBar.param, 0);
-        } else {
-            m_partTabArea = 0;
-            setEditorState(EditorState::SelectPartBar.param, 0);
-        }
-        if (m_treeAndInfo != nullptr)
-            m_treeAndInfo->setMultiCommon();
-        closeLibraryForOtherContent(false);
-    }
-    m_copyArea = MixerArea;
-    restartMenuTimer();
-}
-
-void MainEditorIEditorExtensions_vst_kelta_keltb::selectMultiPart(int part, bool force, bool silent)
-{
-    const bool follow = force || (!m_voiceMode && (m_currentArea != 1 || m_currentPart != part));
-    if (follow) {
-        m_currentArea = 1;
-        m_partTabArea = 1;
-        m_currentPart = part;
-        for (MixerKind kind : {MixerKind::PartS, MixerKind::PartL})
-            mixerSlot(kind).setPart(part);
-        if (m_treeAndInfo != nullptr)
-            m_treeAndInfo->setPart(part);
-        if (m_keyboard != nullptr)
-            m_keyboard->setPart(part);
-        if (m_openLibrary != nullptr && m_openLibrary->libraryKind() == LibraryKind::Voice)
-            m_openLibrary->setPart(part, silent);
-        assignPartNotifiers(part);
-        setEditorState(EditorState::SelectPartBar.param, 1);
-        setEditorState(EditorState::SelectPart.param, part);
-        closeLibraryForOtherContent(true);
-    }
-    if (m_memapi != nullptr) {
-        const QScopedValueRollback<bool> writing(m_writingFollowedPart, follow);
-        m_memapi->MAPI_setIndParam(CurrentSelectPart.element, CurrentSelectPart.param, 0, m_currentPart,
-                                   m_memapi->MAPI_dirtyAllFlags(), IMemAPI::kPostDefault);
-    }
-    m_copyArea = MixerArea;
-    restartMenuTimer();
-    updateInfo(true);
-}
-
-void MainEditorIEditorExtensions_vst_kelta_keltb::selectVoicePart(bool force)
-{
-    if (force || (m_voiceMode && m_currentArea != 1)) {
-        m_currentArea = 1;
-        m_partTabArea = 1;
-        for (MixerKind kind : {MixerKind::VoiceS, MixerKind::VoiceL})
-            mixerSlot(kind).setVoicePart();
-        if (m_treeAndInfo != nullptr)
-            m_treeAndInfo->setPart(0);
-        setEditorState(EditorState::SelectPartBar.param, 1);
-        closeLibraryForOtherContent(true);
-    }
-    m_copyArea = MixerArea;
-    restartMenuTimer();
-    updateInfo(true);
-}
-
-void MainEditorIEditorExtensions_vst_kelta_keltb::selectADFenlink(int part, bool force)
-{
-    if (force || m_currentArea != 2 || m_currentAudioInputPart != part) {
-        m_currentArea = 2;
-        m_audioInputTabArea = 2;
-        m_currentAudioInputPart = part;
-        for (MixerKind kind : {MixerKind::ADFenlinkS, MixerKind::ADFenlinkL})
-            mixerSlot(kind).setPart(part);
-        if (m_treeAndInfo != nullptr)
-            m_treeAndInfo->setADFenlink(part);
-        setEditorState(EditorState::SelectAudioInputPartBar.param, 1);
-        setEditorState(EditorState::SelectAudioInputPart.param, part);
-    }
-    m_copyArea = MixerArea;
-    restartMenuTimer();
-    updateInfo(true);
-}
-
 bool MainEditorIEditorExtensions_vst_kelta_keltb::otherEditorInFront() const
 {
-    QWidget* main = shellMainWidget();
+    QWidget* main = shellMainWidget(m_services);
     if (main == nullptr)
         return false;
     for (QObject* child : main->children()) {
@@ -533,104 +384,32 @@ bool MainEditorIEditorExtensions_vst_kelta_keltb::otherEditorInFront() const
     return false;
 }
 
-void MainEditorIEditorExtensions_vst_kelta_keltb::updateSelectPart(bool checkSubWindow)
-{
-    if (isVoiceCompareOn() || m_openLibrary != nullptr)
-        return;
-    if (checkSubWindow && otherEditorInFront())
-        return;
-    const int part = editorValue(CurrentSelectPart.element, CurrentSelectPart.param, 0);
-    if (m_writingFollowedPart && part == m_currentPart)
-        return;
-    m_currentPart = part;
-    if (!m_voiceMode)
-        followPart(m_currentPart);
-}
-
 void MainEditorIEditorExtensions_vst_kelta_keltb::followPart(int part)
 {
-    if (m_currentArea == 1) {
-        const std::array<MixerKind, 2> pair = m_voiceMode ? std::array{MixerKind::VoiceS, MixerKind::VoiceL}
+    if (m_selection.area() == 1) {
+        const std::array<MixerKind, 2> pair = m_facts.voiceMode() ? std::array{MixerKind::VoiceS, MixerKind::VoiceL}
                                                           : std::array{MixerKind::PartS, MixerKind::PartL};
         for (MixerKind kind : pair) {
-            if (m_voiceMode)
+            if (m_facts.voiceMode())
                 mixerSlot(kind).setVoicePart();
             else
                 mixerSlot(kind).setPart(part);
         }
-        if (m_treeAndInfo != nullptr)
-            m_treeAndInfo->setPart(part);
+        if (m_panels.treeAndInfo != nullptr)
+            m_panels.treeAndInfo->setPart(part);
     }
-    if (m_keyboard != nullptr)
-        m_keyboard->setPart(part);
-    assignPartNotifiers(part);
+    if (m_panels.keyboard != nullptr)
+        m_panels.keyboard->setPart(part);
+    m_facts.followPart(part);
     setEditorState(EditorState::SelectPart.param, part);
-}
-
-void MainEditorIEditorExtensions_vst_kelta_keltb::assignPartNotifiers(int part)
-{
-    if (m_memapi == nullptr)
-        return;
-    for (CSimpleNotifier* notifier : {m_voiceTypeNotifier.data(), m_bankMsbNotifier.data(), m_bankLsbNotifier.data()})
-        if (notifier != nullptr)
-            m_memapi->MAPI_assignServerPart(notifier, part);
-}
-
-void MainEditorIEditorExtensions_vst_kelta_keltb::partUp()
-{
-    if (isVoiceCompareOn())
-        return;
-    if (m_currentArea == 2) {
-        if (m_currentAudioInputPart > 0)
-            selectADFenlink(m_currentAudioInputPart - 1, false);
-        else
-            selectMultiCommon(false);
-    } else if (m_currentArea == 1) {
-        if (m_voiceMode || m_currentPart == 0)
-            selectMultiCommon(false);
-        else
-            selectMultiPart(m_currentPart - 1, false, false);
-    }
-    setFocusBarSelect();
-}
-
-void MainEditorIEditorExtensions_vst_kelta_keltb::partDown()
-{
-    if (isVoiceCompareOn())
-        return;
-    if (m_currentArea == 1) {
-        if (!m_voiceMode && m_currentPart < LastPart)
-            selectMultiPart(m_currentPart + 1, false, false);
-    } else if (m_currentArea == 0) {
-        if (m_activeTab == 2)
-            selectADFenlink(0, false);
-        else if (m_voiceMode)
-            selectVoicePart(false);
-        else
-            selectMultiPart(0, false, false);
-    }
-    setFocusBarSelect();
-}
-
-void MainEditorIEditorExtensions_vst_kelta_keltb::setFocusBarSelect()
-{
-    MixerPanel* panel = nullptr;
-    if (m_voiceMode)
-        panel = mixer(m_editScreenShown ? MixerKind::VoiceS : MixerKind::VoiceL);
-    else if (m_activeTab == 2)
-        panel = mixer(m_editScreenShown ? MixerKind::ADFenlinkS : MixerKind::ADFenlinkL);
-    else if (m_activeTab == 1)
-        panel = mixer(m_editScreenShown ? MixerKind::PartS : MixerKind::PartL);
-    if (panel != nullptr)
-        panel->setFocusSelect();
 }
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::elementOnOff(int n)
 {
-    if (n < 1 || n > 8 || isCompareOn() || m_drumVoice || m_currentArea != 1 ||
+    if (n < 1 || n > 8 || isCompareOn() || m_facts.drumVoice() || m_selection.area() != 1 ||
         m_memapi == nullptr)
         return;
-    const short channel = short(m_voiceMode ? 0 : m_currentPart);
+    const short channel = short(m_facts.voiceMode() ? 0 : m_selection.part());
     const ParamAddress address = elementAssign(n);
     const int value = m_memapi->MAPI_getIndParam(address.element, address.param, channel, false);
     m_memapi->MAPI_setIndParam(address.element, address.param, channel, value == 0 ? 1 : 0,
@@ -642,8 +421,8 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::refresh()
     for (MixerKind kind : {MixerKind::PartS, MixerKind::PartL, MixerKind::VoiceS, MixerKind::VoiceL})
         if (MixerPanel* panel = madeMixer(kind))
             panel->refresh();
-    if (m_treeAndInfo != nullptr)
-        m_treeAndInfo->refresh();
+    if (m_panels.treeAndInfo != nullptr)
+        m_panels.treeAndInfo->refresh();
 }
 
 // --- The area under a position ------------------------------------------------
@@ -651,7 +430,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::refresh()
 int MainEditorIEditorExtensions_vst_kelta_keltb::getArea(const QPoint& globalPos) const
 {
     const QPoint at = mapFromGlobal(globalPos);
-    if (m_libraryShown && m_openLibrary != nullptr && m_openLibrary->geometry().contains(at))
+    if (m_libraryShown && m_panels.openLibrary != nullptr && m_panels.openLibrary->geometry().contains(at))
         return LibraryArea;
     for (MixerKind kind : {MixerKind::PartS, MixerKind::PartL, MixerKind::VoiceS, MixerKind::VoiceL,
                            MixerKind::ADFenlinkS, MixerKind::ADFenlinkL}) {
@@ -659,14 +438,14 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::getArea(const QPoint& globalPos
         if (panel != nullptr && panel->isVisibleTo(this) && panel->geometry().contains(at))
             return MixerArea;
     }
-    if (m_keyboard != nullptr && m_keyboard->geometry().contains(at))
+    if (m_panels.keyboard != nullptr && m_panels.keyboard->geometry().contains(at))
         return KeyboardArea;
     if (!m_pageFrame->geometry().contains(at))
         return NoArea;
     const QPoint inFrame = at - m_pageFrame->pos();
-    if (m_treeAndInfo != nullptr && m_treeAndInfo->geometry().contains(inFrame))
+    if (m_panels.treeAndInfo != nullptr && m_panels.treeAndInfo->geometry().contains(inFrame))
         return TreeArea;
-    if (m_currentEditPage != nullptr && m_currentEditPage->geometry().contains(inFrame))
+    if (m_panels.currentEditPage != nullptr && m_panels.currentEditPage->geometry().contains(inFrame))
         return EditorArea;
     return NoArea;
 }

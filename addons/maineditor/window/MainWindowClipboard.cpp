@@ -5,6 +5,7 @@
 #include "addons/maineditor/pages/CEditor.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
 #include "addons/maineditor/window/MainWindowParts.h"
+#include "addons/maineditor/window/WindowPanels.h"
 
 #include <QLabel>
 
@@ -26,9 +27,19 @@ ContextMenuLibrary* voiceLibraryMenu(LibraryPanel* library)
 
 } // namespace
 
-MainWindowClipboard::MainWindowClipboard(MainEditorIEditorExtensions_vst_kelta_keltb& window)
-    : m_window(window), m_undo(*this), m_copyPaste(*this)
+MainWindowClipboard::MainWindowClipboard(MainEditorIEditorExtensions_vst_kelta_keltb& window, WindowPanels& panels,
+                                         const InstrumentFacts& facts,
+                                         const std::unique_ptr<MemAPILateSync>& lateSync)
+    : m_window(window), m_panels(panels), m_facts(facts), m_lateSync(lateSync), m_undo(*this), m_copyPaste(*this)
 {
+    m_flashHold.setSingleShot(true);
+    QObject::connect(&m_flashHold, &QTimer::timeout, &m_window, [this] {
+        if (m_panels.overlay != nullptr)
+            m_panels.overlay->hide();
+        m_window.update();
+    });
+    m_undoTextHold.setSingleShot(true);
+    QObject::connect(&m_undoTextHold, &QTimer::timeout, &m_window, [this] { m_window.updateInfo(false); });
 }
 
 J7RIMemAPI_vst_kelta_keltb* MainWindowClipboard::memapi() const { return m_window.memapi(); }
@@ -39,20 +50,20 @@ bool MainWindowClipboard::compareOn() const { return m_window.isCompareOn(); }
 
 int MainWindowClipboard::colorHue() const
 {
-    return m_window.colorHue();
+    return m_facts.colorHue();
 }
 
-QLabel& MainWindowClipboard::overlayLabel() { return *m_window.m_overlay; }
-void MainWindowClipboard::restartLabelTimer() { m_window.m_labelTimer.start(LabelHoldMs, &m_window); }
-void MainWindowClipboard::restartMenuTimer() { m_window.restartMenuTimer(); }
+QLabel& MainWindowClipboard::overlayLabel() { return *m_panels.overlay; }
+void MainWindowClipboard::restartLabelTimer() { m_flashHold.start(LabelHoldMs); }
+void MainWindowClipboard::restartMenuTimer() { m_window.updateMenuEnable(false); }
 
 void MainWindowClipboard::showUndoText(const QString& text)
 {
     m_window.parts().setInfoText(text);
-    m_window.m_infoTimer.start(UndoTextHoldMs, &m_window);
+    m_undoTextHold.start(UndoTextHoldMs);
 }
 
-ConsoleJobs_vst_kelta_keltb::LateSyncHost& MainWindowClipboard::lateSyncHost() { return *m_window.m_lateSync; }
+ConsoleJobs_vst_kelta_keltb::LateSyncHost& MainWindowClipboard::lateSyncHost() { return *m_lateSync; }
 
 int MainWindowClipboard::copyArea() const { return m_window.copyArea(); }
 
@@ -65,42 +76,42 @@ int MainWindowClipboard::areaAt(const QPoint& globalPos) const { return m_window
 
 bool MainWindowClipboard::partSelected() const
 {
-    return !m_window.isVoiceMode() && m_window.activeTab() == 1 && m_window.partTabArea() == 1;
+    return !m_facts.voiceMode() && m_window.activeTab() == 1 && m_window.partTabArea() == 1;
 }
 
-CEditor* MainWindowClipboard::currentPage() const { return m_window.currentEditPage(); }
+CEditor* MainWindowClipboard::currentPage() const { return m_panels.currentEditPage; }
 
-bool MainWindowClipboard::voiceLibraryOpen() const { return openVoiceLibrary(m_window.m_openLibrary) != nullptr; }
+bool MainWindowClipboard::voiceLibraryOpen() const { return openVoiceLibrary(m_panels.openLibrary) != nullptr; }
 
 bool MainWindowClipboard::libraryCanCopy()
 {
-    ContextMenuLibrary* library = voiceLibraryMenu(m_window.m_openLibrary);
+    ContextMenuLibrary* library = voiceLibraryMenu(m_panels.openLibrary);
     return library != nullptr && library->canCopy();
 }
 
 bool MainWindowClipboard::libraryCanPaste()
 {
-    ContextMenuLibrary* library = voiceLibraryMenu(m_window.m_openLibrary);
+    ContextMenuLibrary* library = voiceLibraryMenu(m_panels.openLibrary);
     return library != nullptr && library->canPaste();
 }
 
 void MainWindowClipboard::libraryDoCopy()
 {
-    if (LibraryPanel* library = openVoiceLibrary(m_window.m_openLibrary))
+    if (LibraryPanel* library = openVoiceLibrary(m_panels.openLibrary))
         QMetaObject::invokeMethod(library, "doCopy");
 }
 
 void MainWindowClipboard::libraryDoPaste()
 {
-    if (LibraryPanel* library = openVoiceLibrary(m_window.m_openLibrary))
+    if (LibraryPanel* library = openVoiceLibrary(m_panels.openLibrary))
         QMetaObject::invokeMethod(library, "doPaste");
 }
 
-bool MainWindowClipboard::hasTreePanel() const { return m_window.m_treeAndInfo != nullptr; }
-bool MainWindowClipboard::treeCanCopy() { return m_window.m_treeAndInfo->canCopy(); }
-bool MainWindowClipboard::treeCanPaste() { return m_window.m_treeAndInfo->canPaste(); }
-void MainWindowClipboard::treeDoCopy() { m_window.m_treeAndInfo->doCopy(); }
-void MainWindowClipboard::treeDoPaste() { m_window.m_treeAndInfo->doPaste(); }
+bool MainWindowClipboard::hasTreePanel() const { return m_panels.treeAndInfo != nullptr; }
+bool MainWindowClipboard::treeCanCopy() { return m_panels.treeAndInfo->canCopy(); }
+bool MainWindowClipboard::treeCanPaste() { return m_panels.treeAndInfo->canPaste(); }
+void MainWindowClipboard::treeDoCopy() { m_panels.treeAndInfo->doCopy(); }
+void MainWindowClipboard::treeDoPaste() { m_panels.treeAndInfo->doPaste(); }
 
 } // namespace MainEditor_vst_kelta_keltb
 

@@ -4,21 +4,31 @@
 #include "addons/maineditor/clipboard/CopyPasteWindow.h"
 #include "addons/maineditor/clipboard/UndoCommands.h"
 
+#include <QTimer>
+
+#include <memory>
 
 class MainEditorIEditorExtensions_vst_kelta_keltb;
+class MemAPILateSync;
 
 namespace MainEditor_vst_kelta_keltb {
+
+class InstrumentFacts;
+struct WindowPanels;
 
 // How long the copy and paste flash frame and an undo report stay.
 constexpr int LabelHoldMs = 500;
 constexpr int UndoTextHoldMs = 3000;
 
 // The main window as undo, redo and copy and paste see it, with the
-// commands over it. Owned by the window, which it reads at every call.
-// GUI thread.
+// commands over it and the hold of their flash frame and undo report.
+// Owned by the window, whose public face it reads at every call, and handed
+// the window's panels, the instrument's facts and the late synchronisation
+// (made once the window is bound). GUI thread.
 class MainWindowClipboard final : public CopyPasteWindow {
 public:
-    explicit MainWindowClipboard(MainEditorIEditorExtensions_vst_kelta_keltb& window);
+    MainWindowClipboard(MainEditorIEditorExtensions_vst_kelta_keltb& window, WindowPanels& panels,
+                        const InstrumentFacts& facts, const std::unique_ptr<MemAPILateSync>& lateSync);
 
     UndoCommands& undo() { return m_undo; }
     CopyPasteCommands& copyPaste() { return m_copyPaste; }
@@ -53,6 +63,11 @@ public:
 
 private:
     MainEditorIEditorExtensions_vst_kelta_keltb& m_window;
+    WindowPanels& m_panels;
+    const InstrumentFacts& m_facts;
+    const std::unique_ptr<MemAPILateSync>& m_lateSync;
+    QTimer m_flashHold;
+    QTimer m_undoTextHold;
     UndoCommands m_undo;
     CopyPasteCommands m_copyPaste;
 };

@@ -31,20 +31,20 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::doVoiceStore() { runEditMenuCo
 
 bool MainEditorIEditorExtensions_vst_kelta_keltb::canDrumInitialize(const QPoint& globalPos)
 {
-    return !isCompareOn() && m_keyboard != nullptr &&
-           m_keyboard->canDrumInitialize(globalPos);
+    return !isCompareOn() && m_panels.keyboard != nullptr &&
+           m_panels.keyboard->canDrumInitialize(globalPos);
 }
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::doDrumInitializekey()
 {
-    if (m_keyboard != nullptr)
-        m_keyboard->drumInitializeKey(false);
+    if (m_panels.keyboard != nullptr)
+        m_panels.keyboard->drumInitializeKey(false);
 }
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::doDrumInitializeKeyWithWav()
 {
-    if (m_keyboard != nullptr)
-        m_keyboard->drumInitializeKey(true);
+    if (m_panels.keyboard != nullptr)
+        m_panels.keyboard->drumInitializeKey(true);
 }
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::muteAll()
@@ -62,12 +62,12 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::soloChange(int part, bool on)
 void MainEditorIEditorExtensions_vst_kelta_keltb::doMIDIReset()
 {
     if (m_memapi != nullptr)
-        resetMidi(*m_memapi, m_voiceMode);
+        resetMidi(*m_memapi, m_facts.voiceMode());
 }
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::cancel()
 {
     cancelCompare();
-    if (m_libraryShown && m_openLibrary != nullptr)
-        m_openLibrary->cancel();
+    if (m_libraryShown && m_panels.openLibrary != nullptr)
+        m_panels.openLibrary->cancel();
 }

@@ -3,6 +3,8 @@
 #include "addons/maineditor/clipboard/MemAPILateSync.h"
 #include "addons/maineditor/commands/EditMenuCommands.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
+#include "addons/maineditor/window/ShellWidgets.h"
+#include "addons/maineditor/window/WindowPanels.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,8 +28,11 @@ QAction* compareAction(const MainEditorIEditorExtensions_vst_kelta_keltb& window
 
 } // namespace
 
-MainWindowCompare::MainWindowCompare(MainEditorIEditorExtensions_vst_kelta_keltb& window)
-    : m_window(window), m_modes(*this)
+MainWindowCompare::MainWindowCompare(MainEditorIEditorExtensions_vst_kelta_keltb& window,
+                                     MemAPI_vst_kelta_keltb::IClientServices* services, WindowPanels& panels,
+                                     const InstrumentFacts& facts, const std::unique_ptr<MemAPILateSync>& lateSync)
+    : m_window(window), m_services(services), m_panels(panels), m_facts(facts), m_lateSync(lateSync),
+      m_modes(*this)
 {
 }
 
@@ -38,35 +43,35 @@ bool MainWindowCompare::mayStart(Kind kind) const
     return kind == MixingCompare ? m_window.canMultiCompare() : m_window.canVoiceCompare();
 }
 
-int MainWindowCompare::voicePart() const { return m_window.isVoiceMode() ? 0 : m_window.currentPart(); }
+int MainWindowCompare::voicePart() const { return m_facts.voiceMode() ? 0 : m_window.currentPart(); }
 
 bool MainWindowCompare::pointerGestureRunning() const
 {
     return QApplication::mouseButtons().testFlag(Qt::LeftButton);
 }
 
-ConsoleJobs_vst_kelta_keltb::LateSyncHost& MainWindowCompare::lateSyncHost() { return *m_window.m_lateSync; }
+ConsoleJobs_vst_kelta_keltb::LateSyncHost& MainWindowCompare::lateSyncHost() { return *m_lateSync; }
 
 void MainWindowCompare::suspendUpdates(bool suspend)
 {
-    if (QWidget* widget = m_window.shellMainWidget())
+    if (QWidget* widget = shellMainWidget(m_services))
         widget->setUpdatesEnabled(!suspend);
 }
 
 void MainWindowCompare::showCompareLook(Kind kind, bool on)
 {
-    m_window.m_modeSync->compareMode(on);
+    m_panels.modeSync->compareMode(on);
     if (kind == MixingCompare) {
         for (MixerKind mixer : mixingCompareMixers)
-            m_window.mixerSlot(mixer).multiCompareMode(on);
+            m_panels.mixer(mixer).multiCompareMode(on);
     } else {
         for (MixerKind mixer : voiceCompareMixers)
-            m_window.mixerSlot(mixer).voiceCompareMode(on);
+            m_panels.mixer(mixer).voiceCompareMode(on);
     }
-    if (m_window.m_treeAndInfo != nullptr)
-        m_window.m_treeAndInfo->compareMode(on);
-    if (m_window.m_keyboard != nullptr)
-        m_window.m_keyboard->compareMode(on);
+    if (m_panels.treeAndInfo != nullptr)
+        m_panels.treeAndInfo->compareMode(on);
+    if (m_panels.keyboard != nullptr)
+        m_panels.keyboard->compareMode(on);
 }
 
 void MainWindowCompare::setIdleText(const QString& text) { m_window.setInfoHideMessage(text); }

@@ -30,19 +30,19 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::waveLibrary(int element)
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::openLibraryOf(LibraryKind kind, int detail)
 {
-    if (m_openLibrary != nullptr || isCompareOn() || m_currentArea != 1)
+    if (m_panels.openLibrary != nullptr || isCompareOn() || m_selection.area() != 1)
         return;
     const bool made = library(kind) == nullptr;
     LibraryPanel* const panel = made ? makeLibrary(kind) : library(kind);
     if (panel == nullptr)
         return;
     markLibraryCaller(kind, detail, true);
-    panel->bind(m_voiceMode ? 0 : m_currentPart, detail);
+    panel->bind(m_facts.voiceMode() ? 0 : m_selection.part(), detail);
     if (made)
         panel->loadState(m_libraryStates[std::size_t(kind)]);
     J7R_Color::conversion(panel, colorHue());
     panel->raise();
-    m_openLibrary = panel;
+    m_panels.openLibrary = panel;
     m_libraryDetail = detail;
     screenSlide(true, LibraryArea);
 }
@@ -70,55 +70,55 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::markLibraryCaller(LibraryKind 
     switch (kind) {
     case LibraryKind::Voice:
         if (on)
-            m_voiceLibraryPart = m_voiceMode ? 0 : m_currentPart;
+            m_voiceLibraryPart = m_facts.voiceMode() ? 0 : m_selection.part();
         for (MixerKind strips : {MixerKind::PartS, MixerKind::PartL})
-            if (!on || !m_voiceMode)
+            if (!on || !m_facts.voiceMode())
                 mixerSlot(strips).voiceLibraryOpen(m_voiceLibraryPart, on);
         for (MixerKind strips : {MixerKind::VoiceS, MixerKind::VoiceL})
-            if (!on || m_voiceMode)
+            if (!on || m_facts.voiceMode())
                 mixerSlot(strips).voiceLibraryOpen(0, on);
         break;
     case LibraryKind::Arpeggio:
-        if (m_treeAndInfo != nullptr)
-            m_treeAndInfo->arpeggioLibraryOpen(on);
+        if (m_panels.treeAndInfo != nullptr)
+            m_panels.treeAndInfo->arpeggioLibraryOpen(on);
         break;
     case LibraryKind::Wave:
-        if (m_treeAndInfo != nullptr)
-            m_treeAndInfo->waveLibraryOpen(on, on ? detail : -1);
+        if (m_panels.treeAndInfo != nullptr)
+            m_panels.treeAndInfo->waveLibraryOpen(on, on ? detail : -1);
         break;
     }
 }
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::placeLibrary(int x, int y)
 {
-    if (m_openLibrary == nullptr)
+    if (m_panels.openLibrary == nullptr)
         return;
-    m_openLibrary->move(x, y);
-    m_openLibrary->show();
+    m_panels.openLibrary->move(x, y);
+    m_panels.openLibrary->show();
 }
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::libraryArrived()
 {
-    if (m_openLibrary != nullptr)
-        markLibraryCaller(m_openLibrary->libraryKind(), m_libraryDetail, false);
+    if (m_panels.openLibrary != nullptr)
+        markLibraryCaller(m_panels.openLibrary->libraryKind(), m_libraryDetail, false);
 }
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::closeOpenLibrary()
 {
-    if (m_openLibrary == nullptr)
+    if (m_panels.openLibrary == nullptr)
         return;
-    m_libraryStates[std::size_t(m_openLibrary->libraryKind())] = m_openLibrary->saveState();
-    m_openLibrary->close();
-    m_openLibrary = nullptr;
+    m_libraryStates[std::size_t(m_panels.openLibrary->libraryKind())] = m_panels.openLibrary->saveState();
+    m_panels.openLibrary->close();
+    m_panels.openLibrary = nullptr;
 }
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::closeLibraryForOtherContent(bool arpeggioOrWaveOnly)
 {
-    if (m_keepLibrary || m_openLibrary == nullptr)
+    if (m_keepLibrary || m_panels.openLibrary == nullptr)
         return;
-    if (arpeggioOrWaveOnly && m_openLibrary->libraryKind() == LibraryKind::Voice)
+    if (arpeggioOrWaveOnly && m_panels.openLibrary->libraryKind() == LibraryKind::Voice)
         return;
-    m_openLibrary->externalClose();
+    m_panels.openLibrary->externalClose();
 }
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::cancelLibrary()
@@ -129,11 +129,11 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::cancelLibrary()
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::selectVoice(int part, int bank, int number)
 {
-    if (m_openLibrary == nullptr || m_openLibrary->libraryKind() != LibraryKind::Voice)
+    if (m_panels.openLibrary == nullptr || m_panels.openLibrary->libraryKind() != LibraryKind::Voice)
         return;
     selectMultiPart(part, false, true);
-    m_openLibrary->voiceChange(bank, number);
-    m_openLibrary->updateListView();
+    m_panels.openLibrary->voiceChange(bank, number);
+    m_panels.openLibrary->updateListView();
 }
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::setEffectCategoryTypeList(CVPopup_vst_kelta_keltb* popup,

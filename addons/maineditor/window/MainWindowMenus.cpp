@@ -4,10 +4,10 @@
 #include "addons/maineditor/window/EditorStateAddresses.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
 #include "addons/maineditor/window/MainWindowParts.h"
+#include "addons/maineditor/window/ShellWidgets.h"
 
 #include "console/memapi/J7RIMemAPI.h"
 
-#include "framework/memapi/CSimpleNotifier.h"
 #include "framework/memapi/IClientServices.h"
 #include "framework/memapi/MemAPIResults.h"
 
@@ -104,15 +104,15 @@ MenuWindowState MainEditorIEditorExtensions_vst_kelta_keltb::menuState() const
     state.libraryShown = m_libraryShown;
     state.multiCompareOn = isMultiCompareOn();
     state.voiceCompareOn = isVoiceCompareOn();
-    state.voiceMode = m_voiceMode;
-    state.activeTab = m_activeTab;
-    state.partTabArea = m_partTabArea;
+    state.voiceMode = m_facts.voiceMode();
+    state.activeTab = m_selection.activeTab();
+    state.partTabArea = m_selection.partTabArea();
     state.hasMemAPI = m_memapi != nullptr;
-    state.online = isOnline();
+    state.online = m_facts.online();
     if (m_memapi != nullptr) {
         state.mixingEdited = editorValue(EditFlag::All.element, EditFlag::All.param, 0) != 0;
         state.voiceEdited =
-            editorValue(EditFlag::Voice.element, EditFlag::Voice.param, short(m_voiceMode ? 0 : m_currentPart)) != 0;
+            editorValue(EditFlag::Voice.element, EditFlag::Voice.param, short(m_facts.voiceMode() ? 0 : m_selection.part())) != 0;
         state.undoAvailable = m_memapi->MAPI_canUndoRedo(true) == MemAPI_Success;
         state.redoAvailable = m_memapi->MAPI_canUndoRedo(false) == MemAPI_Success;
     }
@@ -158,7 +158,7 @@ bool MainEditorIEditorExtensions_vst_kelta_keltb::canVoiceCompare() const
 void MainEditorIEditorExtensions_vst_kelta_keltb::applyMenuRules()
 {
     ++m_menuUpdates;
-    QMainWindow* window = shellMainWindow();
+    QMainWindow* window = shellMainWindow(m_services);
     QMenuBar* bar = window != nullptr ? window->menuBar() : nullptr;
     if (m_memapi != nullptr && m_memapi->MAPI_isLockMenuBar()) {
         if (bar != nullptr)
@@ -177,15 +177,10 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::applyMenuRules()
     menuEnableChange(menuTitle(MenuTitle::Bulk), menuRuleAllows(MenuRule::Bulk, state));
 }
 
-void MainEditorIEditorExtensions_vst_kelta_keltb::updateMode()
+void MainEditorIEditorExtensions_vst_kelta_keltb::followMode()
 {
-    if (m_modeNotifier == nullptr)
-        return;
-    const bool voiceMode = m_modeNotifier->getValue() == EditorState::VoiceModeValue;
-    if (voiceMode == m_voiceMode)
-        return;
     incUpdatesEnabled();
-    if (voiceMode) {
+    if (m_facts.voiceMode()) {
         for (MixerKind kind : {MixerKind::VoiceS, MixerKind::VoiceL})
             mixerSlot(kind).noteStatusClear(0);
     } else {
@@ -193,40 +188,30 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::updateMode()
             for (int part = 0; part < PartCount; ++part)
                 mixerSlot(kind).noteStatusClear(part);
     }
-    m_voiceMode = voiceMode;
-    if (m_activeTab == 1)
+    if (m_selection.activeTab() == 1)
         selectPartTab(true);
     for (MixerKind kind : {MixerKind::ADFenlinkS, MixerKind::ADFenlinkL})
-        mixerSlot(kind).voiceMode(m_voiceMode);
-    if (m_treeAndInfo != nullptr)
-        m_treeAndInfo->voiceMode(m_voiceMode);
-    if (m_keyboard != nullptr)
-        m_keyboard->voiceMode(m_voiceMode);
+        mixerSlot(kind).voiceMode(m_facts.voiceMode());
+    if (m_panels.treeAndInfo != nullptr)
+        m_panels.treeAndInfo->voiceMode(m_facts.voiceMode());
+    if (m_panels.keyboard != nullptr)
+        m_panels.keyboard->voiceMode(m_facts.voiceMode());
 
-    followPart(m_voiceMode ? 0 : m_currentPart);
+    followPart(m_facts.voiceMode() ? 0 : m_selection.part());
 
     const MenuEntryTable multiOnly = multiModeOnlyEntries();
     for (const MenuEntry* entry = multiOnly.begin; entry != multiOnly.end; ++entry)
         if (QAction* action = governedMenuAction(*entry))
-            action->setVisible(!m_voiceMode);
+            action->setVisible(!m_facts.voiceMode());
     if (QAction* action = governedMenuAction(voiceInitializeEntry()))
-        action->setText(voiceInitializeText(m_voiceMode));
+        action->setText(voiceInitializeText(m_facts.voiceMode()));
     restartMenuTimer();
     decUpdatesEnabled();
 }
 
-void MainEditorIEditorExtensions_vst_kelta_keltb::updateVoiceType()
+void MainEditorIEditorExtensions_vst_kelta_keltb::followOnline()
 {
-    if (m_memapi == nullptr || m_voiceTypeNotifier == nullptr || m_bankMsbNotifier == nullptr ||
-        m_bankLsbNotifier == nullptr)
-        return;
-    m_drumVoice = m_voiceTypeNotifier->getValue() != 0;
-    restartMenuTimer();
-}
-
-void MainEditorIEditorExtensions_vst_kelta_keltb::updateOnline()
-{
-    if (m_memapi != nullptr && !isOnline())
+    if (m_memapi != nullptr && !m_facts.online())
         endSelfCompareAndAudition(*this);
     updateSelectPart(false);
     restartMenuTimer();
@@ -234,8 +219,5 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::updateOnline()
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::modeChanging(bool changing)
 {
-    if (changing)
-        incUpdatesEnabled();
-    else
-        decUpdatesEnabled();
+    holdUpdates(changing);
 }

@@ -4,6 +4,7 @@
 #include "addons/maineditor/notemonitor/KeyboardNotes.h"
 #include "addons/maineditor/pages/CEditor.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
+#include "addons/maineditor/window/ShellWidgets.h"
 
 #include "console/host/VstIVstConnect.h"
 #include "console/memapi/J7RIMemAPI.h"
@@ -56,8 +57,11 @@ void hideInfoInside(MainEditorIEditorExtensions_vst_kelta_keltb& window, QWidget
     window.parts().infoArea().hideInfoInside(page);
 }
 
-MainWindowParts::MainWindowParts(MainEditorIEditorExtensions_vst_kelta_keltb& window)
-    : m_window(window), m_screens(*this, window, window.m_screens.sync, window.m_screens.initialError),
+MainWindowParts::MainWindowParts(MainEditorIEditorExtensions_vst_kelta_keltb& window,
+                                 MemAPI_vst_kelta_keltb::IClientServices* services, WindowPanels& panels,
+                                 const InstrumentFacts& facts, KeyInputMask& keyMask)
+    : m_window(window), m_services(services), m_panels(panels), m_facts(facts),
+      m_screens(*this, keyMask, keyMask.screenLabels().sync, keyMask.screenLabels().initialError),
       m_infoArea(*this), m_noteMonitor(*this)
 {
 }
@@ -66,18 +70,17 @@ MainWindowParts::~MainWindowParts() = default;
 
 void MainWindowParts::attachPanels()
 {
-    MainEditorIEditorExtensions_vst_kelta_keltb& window = m_window;
     const MixerKind ledPanels[] = {MixerKind::PartL, MixerKind::PartS, MixerKind::VoiceL, MixerKind::VoiceS};
     for (std::size_t i = 0; i < m_leds.size(); ++i)
-        m_leds[i] = &window.mixerSlot(ledPanels[i]);
+        m_leds[i] = &m_panels.mixer(ledPanels[i]);
     setEditModeHelp(false);
-    if (ModeSync* bar = window.modeSync())
+    if (ModeSync* bar = m_panels.modeSync)
         QObject::connect(bar, &ModeSync::serviceAdviceChanged, &m_infoArea, [this] { setOnlineHelp(); });
 }
 
 void MainWindowParts::setOnlineHelp()
 {
-    ModeSync* bar = m_window.modeSync();
+    ModeSync* bar = m_panels.modeSync;
     if (bar == nullptr)
         return;
     if (bar->serviceAdvice().isEmpty()) {
@@ -85,7 +88,7 @@ void MainWindowParts::setOnlineHelp()
         return;
     }
     const QLabel* label =
-        m_window.m_treeAndInfo != nullptr ? m_window.m_treeAndInfo->findChild<QLabel*>(QStringLiteral("info")) : nullptr;
+        m_panels.treeAndInfo != nullptr ? m_panels.treeAndInfo->findChild<QLabel*>(QStringLiteral("info")) : nullptr;
     const QFontMetrics metrics(label != nullptr ? label->font() : bar->font());
     const int width = label != nullptr ? label->contentsRect().width() : 0;
     QString help = QStringLiteral("Online Switch");
@@ -96,7 +99,7 @@ void MainWindowParts::setOnlineHelp()
 
 void MainWindowParts::setEditModeHelp(bool editScreenShown)
 {
-    TreeAndInfoPanel* tree = m_window.treeAndInfo();
+    TreeAndInfoPanel* tree = m_panels.treeAndInfo;
     auto* editMode = tree != nullptr ? dynamic_cast<MemAPI_vst_kelta_keltb::TMemProxy*>(tree->slideButton()) : nullptr;
     if (editMode == nullptr)
         return;
@@ -134,12 +137,12 @@ QWidget& MainWindowParts::screenWindow()
 
 bool MainWindowParts::hasClientServices() const
 {
-    return m_window.m_services != nullptr;
+    return m_services != nullptr;
 }
 
 QWidget* MainWindowParts::shellMainWidget() const
 {
-    return m_window.shellMainWidget();
+    return MainEditor_vst_kelta_keltb::shellMainWidget(m_services);
 }
 
 QList<QWidget*> MainWindowParts::editorWindows() const
@@ -163,22 +166,22 @@ J7RIMemAPI_vst_kelta_keltb* MainWindowParts::memapi() const
 
 int MainWindowParts::colorHue() const
 {
-    return m_window.colorHue();
+    return m_facts.colorHue();
 }
 
 void MainWindowParts::forcePanelUpdates()
 {
-    if (m_window.m_treeAndInfo != nullptr)
-        m_window.m_treeAndInfo->forceUpdatesEnabled();
-    if (m_window.m_currentEditPage != nullptr)
-        m_window.m_currentEditPage->setUpdatesEnabled(true);
-    if (m_window.m_keyboard != nullptr)
-        m_window.m_keyboard->setUpdatesEnabled(true);
+    if (m_panels.treeAndInfo != nullptr)
+        m_panels.treeAndInfo->forceUpdatesEnabled();
+    if (m_panels.currentEditPage != nullptr)
+        m_panels.currentEditPage->setUpdatesEnabled(true);
+    if (m_panels.keyboard != nullptr)
+        m_panels.keyboard->setUpdatesEnabled(true);
 }
 
 bool MainWindowParts::isVoiceMode() const
 {
-    return m_window.isVoiceMode();
+    return m_facts.voiceMode();
 }
 
 int MainWindowParts::currentPart() const
@@ -188,14 +191,14 @@ int MainWindowParts::currentPart() const
 
 bool MainWindowParts::hasInfoPanel() const
 {
-    return m_window.m_treeAndInfo != nullptr;
+    return m_panels.treeAndInfo != nullptr;
 }
 
 void MainWindowParts::setInfoText(const QString& text)
 {
-    if (m_window.m_treeAndInfo == nullptr)
+    if (m_panels.treeAndInfo == nullptr)
         return;
-    if (auto* label = m_window.m_treeAndInfo->findChild<QLabel*>(QStringLiteral("info")))
+    if (auto* label = m_panels.treeAndInfo->findChild<QLabel*>(QStringLiteral("info")))
         label->setText(text);
 }
 
@@ -206,7 +209,7 @@ std::array<NoteLeds*, 2> MainWindowParts::noteLeds(bool voice) const
 
 KeyboardNotes* MainWindowParts::keyboardNotes() const
 {
-    return dynamic_cast<KeyboardNotes*>(m_window.m_keyboard.data());
+    return dynamic_cast<KeyboardNotes*>(m_panels.keyboard.data());
 }
 
 } // namespace MainEditor_vst_kelta_keltb

@@ -19,7 +19,15 @@
 class MainEditorIEditorExtensions_vst_kelta_keltb;
 class QWidget;
 
+namespace MemAPI_vst_kelta_keltb {
+class IClientServices;
+} // namespace MemAPI_vst_kelta_keltb
+
 namespace MainEditor_vst_kelta_keltb {
+
+class InstrumentFacts;
+class KeyInputMask;
+struct WindowPanels;
 
 // What hiding the window ends besides a shown library: both compares, the
 // instrument's own compare and audition with their input lock, the lock,
@@ -36,10 +44,15 @@ void hideInfoInside(MainEditorIEditorExtensions_vst_kelta_keltb& window, QWidget
 // The window's blocking screens, information area and note monitor, and
 // what they need of the window. Made by the window's constructor before its
 // panels (whose pages may give help texts as they are made), given the
-// panels once they are made, bound by its EX_postInitialize. GUI thread.
+// panels once they are made, bound by its EX_postInitialize. It asks the
+// window's public face for the memory API and the selected part; the rest
+// it is handed: the shell's services, the window's panels, the instrument's
+// facts and the key mask that its screens put on the windows. GUI thread.
 class MAIN_EDITOR_ADDON_EXPORT MainWindowParts : public ScreenHost, public InfoAreaWindow, public NoteMonitorWindow {
 public:
-    explicit MainWindowParts(MainEditorIEditorExtensions_vst_kelta_keltb& window);
+    MainWindowParts(MainEditorIEditorExtensions_vst_kelta_keltb& window,
+                    MemAPI_vst_kelta_keltb::IClientServices* services, WindowPanels& panels,
+                    const InstrumentFacts& facts, KeyInputMask& keyMask);
     ~MainWindowParts() override;
 
     // The mixers' note LEDs, the edit-mode switch's help text and the
@@ -79,6 +92,9 @@ public:
 
 private:
     MainEditorIEditorExtensions_vst_kelta_keltb& m_window;
+    MemAPI_vst_kelta_keltb::IClientServices* const m_services;
+    WindowPanels& m_panels;
+    const InstrumentFacts& m_facts;
     // The mixers' LEDs (the window's mixer slots, which count the notes
     // for a mixer not yet made): large, then small; mixing, then voice.
     std::array<NoteLeds*, 4> m_leds{};

@@ -20,7 +20,7 @@
 
 namespace MainEditor_vst_kelta_keltb {
 
-class MixerSlot final : public NoteLeds {
+class MAIN_EDITOR_ADDON_EXPORT MixerSlot final : public NoteLeds {
 public:
     static constexpr int PartCount = 16;
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace LayerCheck {
 namespace {
 
@@ -76,15 +78,26 @@ TEST(LayerTableTest, RepositoryOrderAllowsDownwardEdgesOnly)
     }
 }
 
+// An include, whether the repository's table allows it, and why.
+struct ReasonedCase {
+    const char* from;
+    const char* to;
+    bool allowed;
+    const char* reason;
+};
+
+void expectRepositoryAnswers(std::initializer_list<ReasonedCase> cases)
+{
+    for (const ReasonedCase& c : cases) {
+        auto const why = LayerTable::repository().violation(c.from, c.to);
+        EXPECT_EQ(!why.has_value(), c.allowed)
+            << c.reason << ": " << c.from << " -> " << c.to << (why ? ": " + *why : "");
+    }
+}
+
 TEST(LayerTableTest, OtherLibrariesReachTheInstrumentMemoryApiOnlyThroughItsPublicFace)
 {
-    struct Case {
-        const char* from;
-        const char* to;
-        bool allowed;
-        const char* reason;
-    };
-    const Case cases[] = {
+    expectRepositoryAnswers({
         {"widgets/keyboards/A.cpp", "console/memapi/J7RIMemAPI.h", true, "the public face"},
         {"addons/maineditor/window/A.cpp", "console/memapi/J7RIMemAPI.h", true, "the public face, from an add-on"},
         {"widgets/keyboards/A.cpp", "console/memapi/J7RSyncPort.h", false, "an engine header"},
@@ -96,11 +109,35 @@ TEST(LayerTableTest, OtherLibrariesReachTheInstrumentMemoryApiOnlyThroughItsPubl
         {"console/protocol/A.cpp", "console/memapi/J7RProtocolPort.h", false, "the rank order still holds inside"},
         {"console/memapi/A.cpp", "console/memapi/J7RSyncPort.h", true, "the engine's own folder"},
         {"widgets/keyboards/A.cpp", "console/midi/Address.h", true, "other console folders are no door"},
-    };
-    for (const Case& c : cases) {
-        auto const why = LayerTable::repository().violation(c.from, c.to);
-        EXPECT_EQ(!why.has_value(), c.allowed)
-            << c.reason << ": " << c.from << " -> " << c.to << (why ? ": " + *why : "");
+    });
+}
+
+TEST(LayerTableTest, TheMainWindowHeaderIsIncludedOnlyFromItsFoldersAndTheListedFiles)
+{
+    constexpr const char* window = "addons/maineditor/window/MainEditorWindow.h";
+    expectRepositoryAnswers({
+        {"addons/maineditor/window/MainWindowParts.cpp", window, true, "the window's own folder"},
+        {"addons/maineditor/addon/MainEditorAddOn.cpp", window, true, "the add-on that makes the window"},
+        {"addons/maineditor/mixer/WindowMixerHost.cpp", window, true, "a listed file, until it moves to the faces"},
+        {"addons/maineditor/mixer/MixerPartPanel.cpp", window, false, "a panel of a listed folder"},
+        {"addons/maineditor/library/panels/LibraryArpeggio.cpp", window, false, "a library panel not listed"},
+        {"addons/maineditor/mixer/MixerPartPanel.cpp", "addons/maineditor/window/MixerSlot.h", true,
+         "another header of the window's folder"},
+    });
+}
+
+// A listed file that no longer includes its closed header leaves the list,
+// so that the list only shrinks.
+TEST(LayerTableTest, EveryListedIncluderOfAClosedHeaderStillIncludesIt)
+{
+    std::vector<Include> const includes = productionIncludes(KELTA_SOURCE_DIR);
+    for (const ClosedHeader& closed : LayerTable::repository().closedHeaders()) {
+        for (std::string_view const file : closed.exceptions) {
+            bool const stillIncludes = std::any_of(includes.begin(), includes.end(), [&](const Include& include) {
+                return include.file == file && include.included == closed.header;
+            });
+            EXPECT_TRUE(stillIncludes) << file << " no longer includes " << closed.header << ": take it off the list";
+        }
     }
 }
 

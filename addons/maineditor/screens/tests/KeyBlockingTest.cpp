@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -75,6 +77,43 @@ TEST(KeyBlockingTest, AMaskBlocksWhatLiesWhollyUnderItAndLeavesThePanelAndTheRes
     // An exemption afterwards gives a widget under the mask its keys back.
     disableKeyEvent(p.button, false, QRect(), &probe);
     EXPECT_FALSE(probe.filters(p.button));
+}
+
+// Random trees of widgets, each inside its parent, under random masks: a
+// descendant of the panel loses its key input exactly when it lies wholly
+// under the mask, however deep it sits, and gets it back when the mask goes.
+TEST(KeyBlockingTest, AWidgetOfAnyDepthIsBlockedExactlyWhenItLiesWhollyUnderTheMask)
+{
+    std::mt19937 random(20261229);
+    const auto between = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int round = 0; round < 60; ++round) {
+        QWidget panel;
+        panel.setGeometry(0, 0, 300, 200);
+        std::vector<QWidget*> widgets{&panel};
+        for (int i = 0; i < 12; ++i) {
+            QWidget* parent = widgets[std::size_t(between(0, int(widgets.size()) - 1))];
+            const int width = between(1, parent->width());
+            const int height = between(1, parent->height());
+            auto* child = new QWidget(parent);
+            child->setGeometry(between(0, parent->width() - width), between(0, parent->height() - height), width,
+                               height);
+            widgets.push_back(child);
+        }
+        const QRect mask(between(0, 150), between(0, 100), between(1, 200), between(1, 150));
+        KeyBlockingProbe probe;
+        disableKeyEvent(&panel, true, mask, &probe);
+        for (std::size_t i = 1; i < widgets.size(); ++i) {
+            QWidget* widget = widgets[i];
+            const QRect inPanel(widget->mapTo(&panel, QPoint(0, 0)), widget->size());
+            EXPECT_EQ(probe.filters(widget), mask.contains(inPanel))
+                << "round " << round << ", widget " << i << " at " << inPanel.x() << "," << inPanel.y() << " "
+                << inPanel.width() << "x" << inPanel.height() << ", mask " << mask.x() << "," << mask.y() << " "
+                << mask.width() << "x" << mask.height();
+        }
+        disableKeyEvent(&panel, false, mask, &probe);
+        for (QWidget* widget : widgets)
+            EXPECT_FALSE(probe.filters(widget)) << "round " << round;
+    }
 }
 
 TEST(KeyBlockingTest, AFilterInstalledOnATreeSeesEveryWidgetOfIt)

@@ -231,8 +231,8 @@ TEST_F(MainEditorWindowBinding, TheInputFilterSwallowsKeysAndOnlyTheContextMenus
 
     QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
-    EXPECT_TRUE(window->eventFilter(&other, &press));
-    EXPECT_TRUE(window->eventFilter(&other, &release));
+    EXPECT_TRUE(window->keyMask().eventFilter(&other, &press));
+    EXPECT_TRUE(window->keyMask().eventFilter(&other, &release));
 
     struct Row {
         const char* when;
@@ -249,13 +249,13 @@ TEST_F(MainEditorWindowBinding, TheInputFilterSwallowsKeysAndOnlyTheContextMenus
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.when);
-        window->screenSlots().sync = row.syncUp ? syncScreen : nullptr;
+        window->keyMask().screenLabels().sync = row.syncUp ? syncScreen : nullptr;
         QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(1, 1), QPoint(1, 1));
-        EXPECT_EQ(window->eventFilter(row.receiver, &menu), row.swallowed);
+        EXPECT_EQ(window->keyMask().eventFilter(row.receiver, &menu), row.swallowed);
     }
     QMouseEvent click(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    EXPECT_FALSE(window->eventFilter(syncScreen, &click));
+    EXPECT_FALSE(window->keyMask().eventFilter(syncScreen, &click));
 }
 
 TEST(MainEditorWindowTitle, TheStandaloneTitleIsTheFileNameAndTheEditorsNameMarkedWhileUnsaved)

@@ -1,6 +1,7 @@
 // The main window's undo, copy and paste and its mixing commands as a user
 // reaches them: a selection or a button click on the window, the model
 // written through the memory API, and the bytes that leave for the host.
+#include "addons/maineditor/window/MainWindowClipboard.h"
 #include "addons/maineditor/window/tests/fakes/WindowFixture.h"
 
 #include "console/memapi/tests/MemAPIFixture.h"
@@ -186,6 +187,8 @@ TEST_F(MainWindowEditCommands, ASoloChangeIsOneUndoStepAndAnUndoReportShowsInThe
         false, {MemAPI_vst_kelta_keltb::IMemAPI::TSingleBaseAddress{editCommandsPartElement, 4, editCommandsVolume}});
     EXPECT_TRUE(info->text().startsWith("Redo\n")) << qPrintable(info->text());
     EXPECT_TRUE(info->text().endsWith("\n"));
+    EXPECT_TRUE(waitUntil([&] { return !info->text().startsWith("Redo\n"); }, 3 * MainEditor_vst_kelta_keltb::UndoTextHoldMs))
+        << "the undo report goes after its hold";
 }
 
 struct EditMenuCommandCase {

@@ -56,7 +56,7 @@ TEST_F(MainWindowPartsTest, TheInstrumentsJobLocksTheWindowAndHidingItEndsEveryS
 
     window->hide();
     EXPECT_FALSE(screens().isJobShown() || screens().isLockShown() || screens().syncScreens().isSyncShown());
-    EXPECT_EQ(window->screenSlots().sync, nullptr);
+    EXPECT_EQ(window->keyMask().screenLabels().sync, nullptr);
     EXPECT_TRUE(anyShortcutEnabled());
     EXPECT_FALSE(stack.memapi->MAPI_isLockMenuBar());
     services.shell->hide();
@@ -68,9 +68,10 @@ TEST_F(MainWindowPartsTest, TheWindowKeepsTheContextMenusOfTheScreensThatAreUp)
     screens().syncScreens().waitSync(true);
     screens().syncScreens().initialError(5000, QStringLiteral("Port Open Error"));
     QLabel* other = new QLabel(window.get());
-    for (QLabel* label : {window->screenSlots().sync.data(), window->screenSlots().initialError.data(), other}) {
+    const auto& labels = window->keyMask().screenLabels();
+    for (QLabel* label : {labels.sync.data(), labels.initialError.data(), other}) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), label->mapToGlobal(QPoint(5, 5)));
-        EXPECT_EQ(window->eventFilter(label, &event), label != other);
+        EXPECT_EQ(window->keyMask().eventFilter(label, &event), label != other);
     }
 }
 
