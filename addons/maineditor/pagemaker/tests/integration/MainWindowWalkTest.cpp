@@ -64,7 +64,8 @@ std::span<const PictureLabel> backgroundLabels(CEditor& page)
          {PartCommon_vst_kelta_keltb::PagePictures::pictureRows(), EffectPictures::pictureRows(),
           PitchFilter_vst_kelta_keltb::PitchFilterPictures::pictureRows()})
         for (const Pictures_vst_kelta_keltb::PictureRow& row : table)
-            if (row.kind == Pictures_vst_kelta_keltb::PictureKind::Background && row.size == shown.size() &&
+            if (row.kind == Pictures_vst_kelta_keltb::PictureKind::Background &&
+                row.size == shown.deviceIndependentSize().toSize() &&
                 Pictures_vst_kelta_keltb::picture(QLatin1String(row.path), table)
                         .toImage()
                         .convertToFormat(QImage::Format_RGB32) == shown)
