@@ -1,15 +1,21 @@
 #pragma once
 
 // The folder bin/../gallery, where the tests on X keep what they grabbed
-// for a person to look at; made when missing.
+// for a person to look at; made when missing. On a scaled desktop the
+// pictures hold more pixels than the 1x ones: they go to a folder of the
+// density's own (bin/../gallery-1.5x, bin/../gallery-2x), so that a run at
+// each density keeps the 1x pictures as they are.
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 
 namespace UtilitiesTest {
 
 inline QDir gallery()
 {
-    QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery"));
+    const qreal ratio = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
+    const QString suffix = ratio == 1.0 ? QString() : QStringLiteral("-%1x").arg(ratio);
+    QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery") + suffix);
     folder.mkpath(QStringLiteral("."));
     return folder;
 }

@@ -18,6 +18,7 @@
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
 
 #include "console/addresses/InsideAddresses.h"
+#include "framework/utilities/tests/integration/Gallery.h"
 #include "widgets/binding/ReadingOrder.h"
 #include "widgets/binding/tests/AccessibleWalk.h"
 #include "widgets/pictures/PictureLine.h"
@@ -152,8 +153,6 @@ void settleWindow()
 
 class MainWindowWalk : public ::testing::Test {
 protected:
-    MainWindowWalk() { folder.mkpath(QStringLiteral(".")); }
-
     void setMode(int mode)
     {
         stack.set(EditorState::element, EditorState::kMode, 0, mode);
@@ -215,7 +214,7 @@ protected:
                     *page);
     }
 
-    QDir folder{QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery")};
+    QDir folder = UtilitiesTest::gallery();
     MainEditorTest::InstrumentStack stack;
     MainEditorTest::WindowWithPanels panels{stack.memapi.get()};
     Window& window = *panels.window;
