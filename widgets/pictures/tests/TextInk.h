@@ -2,6 +2,7 @@
 
 // How readable a text is as drawn: the contrast of its strongest ink on
 // its ground and the height its ink stands, on a grabbed window.
+#include <QColor>
 #include <QImage>
 #include <QRect>
 
@@ -53,6 +54,12 @@ inline QRgb windowPixel(const QImage& shot, QPoint at)
 {
     const qreal ratio = shot.devicePixelRatio();
     return shot.pixel(int((at.x() + 0.5) * ratio), int((at.y() + 0.5) * ratio));
+}
+
+// The colour of that pixel.
+inline QColor windowColour(const QImage& shot, QPoint at)
+{
+    return QColor::fromRgba(windowPixel(shot, at));
 }
 
 inline Ink inkOf(const QImage& shot, const QRect& place, QRgb ground)

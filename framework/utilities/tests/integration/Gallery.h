@@ -11,11 +11,17 @@
 
 namespace UtilitiesTest {
 
-inline QDir gallery()
+// What the name of a folder of pictures grabbed on this desktop ends in:
+// nothing at 1x, else the scale ("-1.5x", "-2x").
+inline QString densitySuffix()
 {
     const qreal ratio = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
-    const QString suffix = ratio == 1.0 ? QString() : QStringLiteral("-%1x").arg(ratio);
-    QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery") + suffix);
+    return ratio == 1.0 ? QString() : QStringLiteral("-%1x").arg(ratio);
+}
+
+inline QDir gallery()
+{
+    QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery") + densitySuffix());
     folder.mkpath(QStringLiteral("."));
     return folder;
 }
