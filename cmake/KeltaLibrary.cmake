@@ -468,6 +468,16 @@ function(kelta_libjack_suites program)
   endif()
 endfunction()
 
+# kelta_density_suites(<program> <suite>...): suites of a program that runs
+# on an X server of its own (scripts/with-xvfb.sh) that run again on
+# desktops scaled 1.5x and 2x, the server given Xft.dpi 144 and 192, as the
+# tests <program>.<suite>@1.5x and <program>.<suite>@2x beside the 1x run.
+function(kelta_density_suites program)
+  if(TARGET ${program})
+    set_property(TARGET ${program} APPEND PROPERTY KELTA_DENSITY_SUITES ${ARGN})
+  endif()
+endfunction()
+
 # CTest runs a test program's suites as tests of their own, <program>.<suite>,
 # each suite's cases in one process (cmake/run-test-cases.sh): a process and
 # the program's start-up (its libraries, Qt, the sanitizers) for a suite
@@ -490,6 +500,7 @@ function(_kelta_test_suites target launcher case_timeout properties)
       -D "PROPERTIES=${properties}"
       -D "LIBJACK_SUITES=$<JOIN:$<TARGET_PROPERTY:${target},KELTA_LIBJACK_SUITES>,,>"
       -D "LIBJACK_ENVIRONMENT=${KELTA_LIBJACK_TSAN_OPTIONS}"
+      -D "DENSITY_SUITES=$<JOIN:$<TARGET_PROPERTY:${target},KELTA_DENSITY_SUITES>,,>"
       -D CTEST_FILE=${base}_suites.cmake
       -P ${PROJECT_SOURCE_DIR}/cmake/KeltaTestSuites.cmake
     VERBATIM)

@@ -8,8 +8,11 @@
 # Variables: PROGRAM, EXECUTABLE, LAUNCHER (may be empty), WORKING_DIRECTORY,
 # RUNNER, CASE_TIMEOUT, PROPERTIES (name, value, ...), CTEST_FILE,
 # LIBJACK_SUITES (the suites that open a real JACK client, separated by
-# commas) and LIBJACK_ENVIRONMENT (a variable's setting added to their
-# environment; may be empty).
+# commas), LIBJACK_ENVIRONMENT (a variable's setting added to their
+# environment; may be empty) and DENSITY_SUITES (the suites that run again
+# on desktops scaled 1.5x and 2x, <suite>@1.5x and <suite>@2x, under a
+# LAUNCHER of scripts/with-xvfb.sh given the scale's Xft.dpi; separated by
+# commas).
 execute_process(
   COMMAND ${LAUNCHER} "${EXECUTABLE}" --gtest_list_tests
   WORKING_DIRECTORY "${WORKING_DIRECTORY}"
@@ -39,7 +42,26 @@ foreach(line IN LISTS lines)
 endforeach()
 
 string(REPLACE "," ";" libjack_suites "${LIBJACK_SUITES}")
+string(REPLACE "," ";" density_suites "${DENSITY_SUITES}")
+if(density_suites AND NOT LAUNCHER MATCHES "/with-xvfb\\.sh$")
+  message(FATAL_ERROR "${PROGRAM}: ${density_suites} run on scaled desktops, which scripts/with-xvfb.sh "
+    "gives, but the program runs under \"${LAUNCHER}\"")
+endif()
+# The desktops a density suite runs on besides 1x: the name its test
+# carries and the Xft.dpi the X server is given.
+set(density_names 1.5x 2x)
+set(density_dpis 144 192)
 set(script)
+# Appends to script the test <test> running command with the properties in
+# values and the environment's settings.
+macro(_add_suite_test test environment)
+  string(APPEND script "add_test([==[${test}]==]${command})\n")
+  set(all "${values}")
+  if(NOT "${environment}" STREQUAL "")
+    string(APPEND all " ENVIRONMENT [==[${environment}]==]")
+  endif()
+  string(APPEND script "set_tests_properties([==[${test}]==] PROPERTIES${all})\n")
+endmacro()
 foreach(suite IN LISTS suites)
   set(name "${PROGRAM}.${suite}")
   math(EXPR timeout "${cases_${suite}} * ${CASE_TIMEOUT} + 60")
@@ -48,7 +70,6 @@ foreach(suite IN LISTS suites)
       --gtest_also_run_disabled_tests)
     string(APPEND command " [==[${word}]==]")
   endforeach()
-  string(APPEND script "add_test([==[${name}]==]${command})\n")
   set(properties WORKING_DIRECTORY "${WORKING_DIRECTORY}" SKIP_RETURN_CODE 77 TIMEOUT ${timeout} ${PROPERTIES})
   # The environment is one value, whose settings a list holds.
   set(environment)
@@ -66,10 +87,15 @@ foreach(suite IN LISTS suites)
   foreach(value IN LISTS properties)
     string(APPEND values " [==[${value}]==]")
   endforeach()
-  if(environment)
-    string(APPEND values " ENVIRONMENT [==[${environment}]==]")
+  _add_suite_test("${name}" "${environment}")
+  list(FIND density_suites "${suite}" density)
+  if(density GREATER -1)
+    foreach(scale dpi IN ZIP_LISTS density_names density_dpis)
+      set(scaled "${environment}")
+      list(APPEND scaled "KELTA_XFT_DPI=${dpi}")
+      _add_suite_test("${name}@${scale}" "${scaled}")
+    endforeach()
   endif()
-  string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES${values})\n")
 endforeach()
 if(NOT suites)
   message(FATAL_ERROR "${EXECUTABLE} lists no cases:\n${listing}")

@@ -327,11 +327,14 @@ class Session:
         if growth > IDLE_GROWTH_KIB:
             raise Failed(f"Ardour's resident set grew by {growth // 1024} MiB in {IDLE_S} s while {doing}")
 
-    def drag_volume(self, main, view):
+    def on_screen(self, view, point):
+        """A point of the editor's layout on the screen, at the desktop's scale."""
         vx, vy, _, _ = self.geometry(view)
+        return vx + round(point[0] * SCALE), vy + round(point[1] * SCALE)
+
+    def drag_volume(self, main, view):
         before = self.grab(view)
-        at = lambda point: (vx + round(point[0] * SCALE), vy + round(point[1] * SCALE))
-        self.drag(at(VOLUME_HANDLE), at(VOLUME_DRAG_TO))
+        self.drag(self.on_screen(view, VOLUME_HANDLE), self.on_screen(view, VOLUME_DRAG_TO))
         self.wait_for("the slider was redrawn after the drag", STEP_S, lambda: self.grab(view).rows != before.rows)
         self.wait_for("the host took the dragged value", STEP_S, lambda: self.title(main) == DIRTY_TITLE)
         time.sleep(HAND_TO_KEYS_S)
@@ -348,9 +351,8 @@ class Session:
     def type_volume(self, main, view, value):
         """Types part 1's volume into its field; the keys go wherever X sends
         them, as a person's do, not to a window the driver chose."""
-        vx, vy, _, _ = self.geometry(view)
         before = self.grab(view)
-        self.double_click(vx + VOLUME_VALUE[0], vy + VOLUME_VALUE[1])
+        self.double_click(*self.on_screen(view, VOLUME_VALUE))
         self.wait_for("the volume's field opened", STEP_S, lambda: self.grab(view).rows != before.rows)
         self.wait_for("the editor took the keyboard for the field", STEP_S, lambda: self.keyboard_in(view))
         for key in [*f"{value:g}", "Return"]:
@@ -363,6 +365,22 @@ class Session:
         press_keys(self.display, ["Control_L", "z"])
         self.wait_for("Ctrl+Z undid the typed value in the editor", STEP_S, lambda: self.grab(view).rows != before.rows)
         time.sleep(HAND_TO_KEYS_S)
+
+    def uncover_clock(self, main, view):
+        """Puts the editor's window in the screen's lower right corner, as a
+        person moves it off the host's clock: at 2x it covers the top left of
+        the screen, where Ardour's main window shows its clock."""
+        window = view
+        while window.query_tree().parent.id != self.root.id:
+            window = window.query_tree().parent
+        size = window.get_geometry()
+        window.configure(x=max(0, self.screen.width_in_pixels - size.width),
+                         y=max(0, self.screen.height_in_pixels - size.height))
+        self.display.sync()
+        self.wait_for("the editor's window moved", STEP_S,
+                      lambda: self.geometry(view)[0] + self.geometry(view)[2] >= self.screen.width_in_pixels - 1)
+        self.wait_for("Ardour's main window was drawn where the editor stood", STEP_S,
+                      lambda: not self.clock_runs(main))
 
     def clock_runs(self, main):
         first = self.grab(main).rows
@@ -380,7 +398,13 @@ class Session:
 
     def pointer_leaves(self, view):
         vx, vy, width, height = self.geometry(view)
-        self.move(min(vx + width + 40, self.screen.width_in_pixels - 1), min(vy + height + 40, self.screen.height_in_pixels - 1))
+        # Off the editor on the side with room: the editor stands in the
+        # screen's lower right corner.
+        right, below = vx + width + 40, vy + height + 40
+        if right < self.screen.width_in_pixels and below < self.screen.height_in_pixels:
+            self.move(right, below)
+        else:
+            self.move(max(0, vx - 40), max(0, vy - 40))
         self.wait_for("the editor gave the keyboard back as the pointer left it", STEP_S, lambda: not self.keyboard_in(view))
 
     def save(self, main):
@@ -435,6 +459,7 @@ class Session:
         self.stays_up()
         entry = self.show_mixer(main)
         view = self.open_editor(entry)
+        self.uncover_clock(main, view)
         self.sits_idle("the editor stood open")
         self.drag_volume(main, view)
         self.save(main)

@@ -8,6 +8,7 @@
 // close box in its title band beside the title. Used by the tests of windows whose captions are the picture
 // maker's labels.
 #include "widgets/pictures/PictureRow.h"
+#include "widgets/pictures/tests/TextInk.h"
 
 #include <QImage>
 #include <QString>
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -66,25 +68,12 @@ inline int gapBetween(const QRect& a, const QRect& b)
     return std::max(dx, dy);
 }
 
-// Whether the place shows words: some pixel far from the ground around it.
-inline bool showsWords(const QImage& grabbed, const QRect& place)
-{
-    const QRect inside = place.intersected(grabbed.rect());
-    if (inside.isEmpty())
-        return false;
-    const int ground = qGray(grabbed.pixel(inside.topLeft()));
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            if (std::abs(qGray(grabbed.pixel(x, y)) - ground) >= 70)
-                return true;
-    return false;
-}
-
-// The smallest rectangle round the words drawn in the place: the pixels
-// far from the ground at its top left corner; empty where there are none.
+// The smallest rectangle round the words drawn in the place (both in the
+// window's pixels, whatever density the grab was made at): the pixels far
+// from the ground at its top left corner; empty where there are none.
 inline QRect wordsBox(const QImage& grabbed, const QRect& place)
 {
-    const QRect inside = place.intersected(grabbed.rect());
+    const QRect inside = TextInk::pixelsOf(grabbed, place);
     if (inside.isEmpty())
         return {};
     const int ground = qGray(grabbed.pixel(inside.topLeft()));
@@ -93,17 +82,33 @@ inline QRect wordsBox(const QImage& grabbed, const QRect& place)
         for (int x = inside.left(); x <= inside.right(); ++x)
             if (std::abs(qGray(grabbed.pixel(x, y)) - ground) >= 70)
                 ink |= QRect(x, y, 1, 1);
-    return ink;
+    if (ink.isEmpty())
+        return {};
+    const qreal ratio = grabbed.devicePixelRatio();
+    return {QPoint(int(ink.left() / ratio), int(ink.top() / ratio)),
+            QPoint(int(ink.right() / ratio), int(ink.bottom() / ratio))};
 }
 
-// Of the pixels of the words the background draws in the place, the share
-// that the grabbed frame shows otherwise (covered by a control); -1 when
-// the background draws no words there (they did not fit).
+// Whether the place shows words: some pixel far from the ground around it.
+inline bool showsWords(const QImage& grabbed, const QRect& place)
+{
+    return !wordsBox(grabbed, place).isEmpty();
+}
+
+// Of the pixels of the words the background draws in the place (in the
+// window's pixels), the share that the grabbed frame shows otherwise
+// (covered by a control); -1 when the background draws no words there
+// (they did not fit). Each picture's pixels are read at its own density.
 inline double coveredShare(const QImage& background, const QImage& grabbed, const QRect& place)
 {
-    const QRect inside = place.intersected(background.rect());
+    const QRect inside = TextInk::pixelsOf(background, place);
     if (inside.isEmpty())
         return -1;
+    const qreal scale = grabbed.devicePixelRatio() / background.devicePixelRatio();
+    const auto grabbedPixel = [&](int x, int y) {
+        return grabbed.pixel(std::min(int((x + 0.5) * scale), grabbed.width() - 1),
+                             std::min(int((y + 0.5) * scale), grabbed.height() - 1));
+    };
     const int ground = qGray(background.pixel(inside.topLeft()));
     int ink = 0;
     int covered = 0;
@@ -111,7 +116,7 @@ inline double coveredShare(const QImage& background, const QImage& grabbed, cons
         for (int x = inside.left(); x <= inside.right(); ++x)
             if (std::abs(qGray(background.pixel(x, y)) - ground) >= 70) {
                 ++ink;
-                covered += std::abs(qGray(background.pixel(x, y)) - qGray(grabbed.pixel(x, y))) > 40 ? 1 : 0;
+                covered += std::abs(qGray(background.pixel(x, y)) - qGray(grabbedPixel(x, y))) > 40 ? 1 : 0;
             }
     return ink == 0 ? -1 : double(covered) / ink;
 }

@@ -25,6 +25,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
 #include <QRegion>
 #include <QStringList>
 #include <QTextItem>
@@ -218,19 +219,31 @@ struct Legibility {
 };
 
 // The least ink a lettered text stands: 8 pixels, the height of a capital
-// read at that size; a word of small letters without ascenders ("measure",
-// "arp sw") stands its font's x-height instead, the same share of 8 pixels
-// as that x-height is of the font's capitals.
+// read at that size. A text whose letters all stand lower than the font's
+// capitals (small letters without ascenders, "measure", "arp sw", or with
+// a face's short "t", "stereo") stands the same share of 8 pixels as its
+// tallest letter is of a capital "H", by the glyphs' outlines: so it passes
+// at every density as at 1x, where hinting rounds such a letter up to
+// whole pixels that a fractional density's glyphs do not fill.
 inline int leastInkOf(const Text& text)
 {
     constexpr int Least = 8;
-    const bool tall = std::any_of(text.text.begin(), text.text.end(), [](QChar c) {
-        return c.isUpper() || c.isDigit() || QStringLiteral("bdfhkltij").contains(c);
-    });
-    if (tall)
+    QString letters;
+    for (const QChar c : text.text)
+        if (c.isLetterOrNumber())
+            letters += c;
+    const QRawFont font = QRawFont::fromFont(text.font);
+    if (letters.isEmpty() || !font.isValid())
         return Least;
-    const QFontMetricsF metrics(text.font);
-    return metrics.capHeight() > 0 ? int(Least * metrics.xHeight() / metrics.capHeight()) : Least;
+    const auto heightOf = [&font](quint32 glyph) { return -font.pathForGlyph(glyph).boundingRect().top(); };
+    const QList<quint32> capital = font.glyphIndexesForString(QStringLiteral("H"));
+    const qreal capitalHeight = capital.size() == 1 ? heightOf(capital.front()) : 0;
+    qreal tallest = 0;
+    for (const quint32 glyph : font.glyphIndexesForString(letters))
+        tallest = std::max(tallest, heightOf(glyph));
+    if (capitalHeight <= 0 || tallest <= 0)
+        return Least;
+    return std::min(Least, int(Least * tallest / capitalHeight + 0.01));
 }
 
 inline Legibility legibilityOf(QWidget& window)

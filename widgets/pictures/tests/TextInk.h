@@ -2,6 +2,7 @@
 
 // How readable a text is as drawn: the contrast of its strongest ink on
 // its ground and the height its ink stands, on a grabbed window.
+#include <QColor>
 #include <QImage>
 #include <QRect>
 
@@ -41,8 +42,10 @@ struct Ink {
 inline QRect pixelsOf(const QImage& shot, const QRect& place)
 {
     const qreal ratio = shot.devicePixelRatio();
-    return {QPoint(int(std::floor(place.left() * ratio)), int(std::floor(place.top() * ratio))),
-            QPoint(int(std::ceil((place.right() + 1) * ratio)) - 1, int(std::ceil((place.bottom() + 1) * ratio)) - 1)};
+    const QRect covered(QPoint(int(std::floor(place.left() * ratio)), int(std::floor(place.top() * ratio))),
+                        QPoint(int(std::ceil((place.right() + 1) * ratio)) - 1,
+                               int(std::ceil((place.bottom() + 1) * ratio)) - 1));
+    return covered.intersected(shot.rect());
 }
 
 // The pixel at `at` in the window's pixels: on a scaled desktop the grab's
@@ -51,6 +54,12 @@ inline QRgb windowPixel(const QImage& shot, QPoint at)
 {
     const qreal ratio = shot.devicePixelRatio();
     return shot.pixel(int((at.x() + 0.5) * ratio), int((at.y() + 0.5) * ratio));
+}
+
+// The colour of that pixel.
+inline QColor windowColour(const QImage& shot, QPoint at)
+{
+    return QColor::fromRgba(windowPixel(shot, at));
 }
 
 inline Ink inkOf(const QImage& shot, const QRect& place, QRgb ground)
@@ -72,12 +81,14 @@ inline Ink inkOf(const QImage& shot, const QRect& place, QRgb ground)
     return ink;
 }
 
-// The colour most pixels inside place have: the ground a text is drawn on.
+// The colour most pixels inside place (in the window's pixels) have: the
+// ground a text is drawn on.
 inline QRgb groundOf(const QImage& shot, const QRect& place)
 {
+    const QRect pixels = pixelsOf(shot, place);
     std::map<QRgb, int> counts;
-    for (int y = place.top(); y <= place.bottom(); ++y)
-        for (int x = place.left(); x <= place.right(); ++x)
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
             ++counts[shot.pixel(x, y)];
     auto most = counts.begin();
     for (auto it = counts.begin(); it != counts.end(); ++it)
@@ -89,7 +100,7 @@ inline QRgb groundOf(const QImage& shot, const QRect& place)
 // The ink of a text drawn inside place on the ground most of it has.
 inline Ink inkOnItsGround(const QImage& shot, const QRect& place)
 {
-    const QRect inside = place.intersected(shot.rect());
+    const QRect inside = place.intersected(QRect(QPoint(0, 0), shot.deviceIndependentSize().toSize()));
     return inkOf(shot, inside, groundOf(shot, inside));
 }
 

@@ -18,6 +18,7 @@
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
 
 #include "console/addresses/InsideAddresses.h"
+#include "framework/utilities/tests/integration/Gallery.h"
 #include "widgets/binding/ReadingOrder.h"
 #include "widgets/binding/tests/AccessibleWalk.h"
 #include "widgets/pictures/PictureLine.h"
@@ -64,7 +65,8 @@ std::span<const PictureLabel> backgroundLabels(CEditor& page)
          {PartCommon_vst_kelta_keltb::PagePictures::pictureRows(), EffectPictures::pictureRows(),
           PitchFilter_vst_kelta_keltb::PitchFilterPictures::pictureRows()})
         for (const Pictures_vst_kelta_keltb::PictureRow& row : table)
-            if (row.kind == Pictures_vst_kelta_keltb::PictureKind::Background && row.size == shown.size() &&
+            if (row.kind == Pictures_vst_kelta_keltb::PictureKind::Background &&
+                row.size == shown.deviceIndependentSize().toSize() &&
                 Pictures_vst_kelta_keltb::picture(QLatin1String(row.path), table)
                         .toImage()
                         .convertToFormat(QImage::Format_RGB32) == shown)
@@ -151,8 +153,6 @@ void settleWindow()
 
 class MainWindowWalk : public ::testing::Test {
 protected:
-    MainWindowWalk() { folder.mkpath(QStringLiteral(".")); }
-
     void setMode(int mode)
     {
         stack.set(EditorState::element, EditorState::kMode, 0, mode);
@@ -214,7 +214,7 @@ protected:
                     *page);
     }
 
-    QDir folder{QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery")};
+    QDir folder = UtilitiesTest::gallery();
     MainEditorTest::InstrumentStack stack;
     MainEditorTest::WindowWithPanels panels{stack.memapi.get()};
     Window& window = *panels.window;

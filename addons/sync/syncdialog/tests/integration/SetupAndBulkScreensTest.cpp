@@ -1,12 +1,15 @@
 // The setup dialog, the bulk dialog's offline alert, the initialise and
 // utility dialogs and the pulse of the dialogs' enter frames on an X
 // server, as the shell opens them. Each screen is
-// kept as sync_screens/<name>.png in the working folder.
+// kept as sync_screens/<name>.png in the working folder (on a scaled
+// desktop in sync_screens-1.5x or sync_screens-2x), its pixels read at the
+// window's places whatever the scale.
 #include "addons/sync/addon/SyncInitAddOn.h"
 #include "addons/sync/bar/SyncPictures.h"
 #include "addons/sync/bulk/BulkDialog.h"
 #include "addons/sync/panel/tests/SyncPanelStack.h"
 
+#include "framework/utilities/tests/integration/Gallery.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/fields/CTextSlider.h"
 #include "widgets/frames/CExpress.h"
@@ -65,8 +68,9 @@ protected:
     {
         QTest::qWait(50);
         const QImage screen = widget->grab().toImage();
-        QDir().mkpath(QStringLiteral("sync_screens"));
-        EXPECT_TRUE(screen.save(QStringLiteral("sync_screens/%1.png").arg(name)));
+        const QString folder = QStringLiteral("sync_screens") + UtilitiesTest::densitySuffix();
+        QDir().mkpath(folder);
+        EXPECT_TRUE(screen.save(QStringLiteral("%1/%2.png").arg(folder, name)));
         // What a screen reader finds on it.
         const QStringList unnamed = AccessibleWalk::unnamedControls(*widget);
         EXPECT_TRUE(unnamed.isEmpty()) << "unnamed: " << unnamed.join(QStringLiteral(", ")).toStdString();
@@ -89,10 +93,11 @@ TEST_F(OtherDialogScreensTest, TheSetupDialogShowsItsButtonsOverThePanel)
 {
     open(3);
     const QImage screen = keep(QStringLiteral("setup"));
-    EXPECT_EQ(screen.size(), QSize(1014, 655));
+    EXPECT_EQ(screen.deviceIndependentSize().toSize(), QSize(1014, 655));
     const QWidget* ok = widget->findChild<QWidget*>(QStringLiteral("btnOK"));
     ASSERT_NE(ok, nullptr);
-    EXPECT_NE(screen.pixelColor(ok->mapTo(widget.data(), ok->rect().center())), screen.pixelColor(10, 10));
+    EXPECT_NE(TextInk::windowColour(screen, ok->mapTo(widget.data(), ok->rect().center())),
+              TextInk::windowColour(screen, QPoint(10, 10)));
 }
 
 // Keys alone reach the setup and utility dialogs' controls: each Tab moves
@@ -136,7 +141,8 @@ TEST_F(OtherDialogScreensTest, TheBulkDialogOfflineShowsTheConnectionAlertWithou
     ASSERT_NE(bulk, nullptr);
     const QImage screen = keep(QStringLiteral("bulk-offline"));
     // The alert line's stand-in lies over the background where the alert goes.
-    EXPECT_NE(screen.pixelColor(303 + 200, 101 + 8), screen.pixelColor(10, 10));
+    EXPECT_NE(TextInk::windowColour(screen, QPoint(303 + 200, 101 + 8)),
+              TextInk::windowColour(screen, QPoint(10, 10)));
     EXPECT_TRUE(bulk->btnStart->isHidden());
 }
 
@@ -159,12 +165,13 @@ TEST_F(OtherDialogScreensTest, TheInitialiseAndUtilityDialogsShowTheirCloseButto
         SCOPED_TRACE(shown.why);
         open(shown.editor);
         const QImage screen = keep(QString::fromLatin1(shown.name));
-        EXPECT_EQ(screen.size(), QSize(1014, 655));
+        EXPECT_EQ(screen.deviceIndependentSize().toSize(), QSize(1014, 655));
         ASSERT_FALSE(widget.isNull());
         EXPECT_TRUE(widget->isVisible());
         const QWidget* close = widget->findChild<QWidget*>(QString::fromLatin1(shown.close));
         ASSERT_NE(close, nullptr);
-        EXPECT_NE(screen.pixelColor(close->mapTo(widget.data(), close->rect().center())), screen.pixelColor(10, 10));
+        EXPECT_NE(TextInk::windowColour(screen, close->mapTo(widget.data(), close->rect().center())),
+                  TextInk::windowColour(screen, QPoint(10, 10)));
         delete widget;
     }
 }

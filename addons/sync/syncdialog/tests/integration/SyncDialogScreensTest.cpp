@@ -1,6 +1,8 @@
 // The synchronisation dialog on an X server, as the shell opens it over a
 // chosen port: running at 40 % on the global data, and after an error.
-// Each screen is kept as sync_screens/<name>.png in the working folder.
+// Each screen is kept as sync_screens/<name>.png in the working folder (on
+// a scaled desktop in sync_screens-1.5x or sync_screens-2x), its pixels read
+// at the window's places whatever the scale.
 #include "addons/sync/addon/SyncInitAddOn.h"
 #include "addons/sync/bar/SyncBar.h"
 #include "addons/sync/bar/SyncPictures.h"
@@ -8,9 +10,11 @@
 #include "addons/sync/syncdialog/SyncDialog.h"
 
 #include "console/qobject/J7RQObject.h"
+#include "framework/utilities/tests/integration/Gallery.h"
 
 #include "widgets/binding/tests/AccessibleWalk.h"
 #include "widgets/pictures/tests/DrawnTexts.h"
+#include "widgets/pictures/tests/TextInk.h"
 
 #include <QDir>
 #include <QLabel>
@@ -72,8 +76,9 @@ protected:
     {
         QTest::qWait(50);
         const QImage screen = widget->grab().toImage();
-        QDir().mkpath(QStringLiteral("sync_screens"));
-        EXPECT_TRUE(screen.save(QStringLiteral("sync_screens/%1.png").arg(name)));
+        const QString folder = QStringLiteral("sync_screens") + UtilitiesTest::densitySuffix();
+        QDir().mkpath(folder);
+        EXPECT_TRUE(screen.save(QStringLiteral("%1/%2.png").arg(folder, name)));
         // What a screen reader finds on it.
         const QStringList unnamed = AccessibleWalk::unnamedControls(*widget);
         EXPECT_TRUE(unnamed.isEmpty()) << "unnamed: " << unnamed.join(QStringLiteral(", ")).toStdString();
@@ -102,11 +107,11 @@ TEST_F(SyncDialogScreensTest, RunningAtFortyPercentOnTheGlobalData)
                   J7REditorMidi_vst_kelta_keltb::kInstrumentToComputer);
     sync->setProgress(40);
     const QImage screen = keep(QStringLiteral("sync-running"));
-    EXPECT_EQ(screen.size(), QSize(1014, 655));
+    EXPECT_EQ(screen.deviceIndependentSize().toSize(), QSize(1014, 655));
     EXPECT_EQ(sync->bar()->shownText(), QStringLiteral("Synchronizing Global"));
     // The fill reaches 40 % of the bar's 571 pixels.
-    EXPECT_EQ(screen.pixelColor(SyncScreensBar + QPoint(228, 5)), QColor(102, 26, 26));
-    EXPECT_EQ(screen.pixelColor(SyncScreensBar + QPoint(229, 5)), QColor(Qt::black));
+    EXPECT_EQ(TextInk::windowColour(screen, SyncScreensBar + QPoint(228, 5)), QColor(102, 26, 26));
+    EXPECT_EQ(TextInk::windowColour(screen, SyncScreensBar + QPoint(229, 5)), QColor(Qt::black));
 }
 
 TEST_F(SyncDialogScreensTest, AfterAnError)
@@ -118,9 +123,10 @@ TEST_F(SyncDialogScreensTest, AfterAnError)
         QTest::qWaitFor([&] { return sync->state() == SyncDialog_vst_kelta_keltb::StateStopped; }, 10000));
     const QImage screen = keep(QStringLiteral("sync-error"));
     const QImage alert = SyncInit_vst_kelta_keltb::SyncPictures::errorPicture(sync->bar()->error()).toImage();
-    EXPECT_EQ(screen.pixelColor(SyncScreensBar + QPoint(3, 5)), alert.pixelColor(3, 5));
+    EXPECT_EQ(TextInk::windowColour(screen, SyncScreensBar + QPoint(3, 5)),
+              TextInk::windowColour(alert, QPoint(3, 5)));
     // Close and start are shown in their released picture, over a background of another colour.
-    const QColor background = screen.pixelColor(10, 10);
+    const QColor background = TextInk::windowColour(screen, QPoint(10, 10));
     const SyncScreensButton buttons[] = {
         {"btnClose", ":/img/srdn_nsw_close.png"},
         {"btnStart", ":/img/srdn_nsw_set_start.png"},
@@ -129,8 +135,8 @@ TEST_F(SyncDialogScreensTest, AfterAnError)
         const QWidget* shown = widget->findChild<QWidget*>(QString::fromLatin1(button.name));
         ASSERT_NE(shown, nullptr) << button.name;
         const QImage released = SyncInit_vst_kelta_keltb::SyncPictures::picture(button.picture).toImage();
-        const QColor drawn = screen.pixelColor(shown->geometry().center());
-        EXPECT_EQ(drawn, released.pixelColor(shown->rect().center())) << button.name;
+        const QColor drawn = TextInk::windowColour(screen, shown->geometry().center());
+        EXPECT_EQ(drawn, TextInk::windowColour(released, shown->rect().center())) << button.name;
         EXPECT_NE(drawn, background) << button.name;
     }
 }
