@@ -217,10 +217,18 @@ void EditorProtocolObjects::setExpectedReplyCount(int count)
         dispatcher->setExpectedReplyNum(count);
 }
 
-void EditorProtocolObjects::stepGoesOut()
+void EditorProtocolObjects::stepGoesOut(bool again)
 {
     if (CMidiReceive* dispatcher = m_dispatcher.get())
-        dispatcher->ignoreAcknowledgesArrived();
+        dispatcher->stepGoesOut(again);
+}
+
+J7REditorMidi_vst_kelta_keltb::RetryTurn EditorProtocolObjects::retryTurn(bool mayRepeat)
+{
+    using J7REditorMidi_vst_kelta_keltb::RetryTurn;
+    if (CMidiReceive* dispatcher = m_dispatcher.get())
+        return dispatcher->retryTurn(mayRepeat);
+    return mayRepeat ? RetryTurn::Repeat : RetryTurn::Nothing;
 }
 
 void EditorProtocolObjects::awaitAnswerTo(const J7REditorMidi_vst_kelta_keltb::Address& request)

@@ -84,7 +84,8 @@ public:
     bool enqueueFromInstrument(const unsigned char* data, int length) override;
     void expectModeChangeEcho() override;
     void setExpectedReplyCount(int count) override;
-    void stepGoesOut() override;
+    void stepGoesOut(bool again) override;
+    J7REditorMidi_vst_kelta_keltb::RetryTurn retryTurn(bool mayRepeat) override;
     void awaitAnswerTo(const J7REditorMidi_vst_kelta_keltb::Address& request) override;
     void processAllReceived() override;
     void beginProcessAllReceived() override;

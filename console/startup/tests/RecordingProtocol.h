@@ -51,7 +51,11 @@ public:
     void setExpectedReplyCount(int count) override { expectedReplies = count; }
     void awaitAnswerTo(const J7REditorMidi_vst_kelta_keltb::Address&) override {}
     void processAllReceived() override { m_log.push_back("processAllReceived"); }
-    void stepGoesOut() override {}
+    void stepGoesOut(bool) override {}
+    J7REditorMidi_vst_kelta_keltb::RetryTurn retryTurn(bool) override
+    {
+        return J7REditorMidi_vst_kelta_keltb::RetryTurn::Nothing;
+    }
     void beginProcessAllReceived() override { m_log.push_back("beginProcessAllReceived"); }
     bool isAllReceivedProcessed() override { return true; }
     int startSynchronousBulkSend() override { return 0; }
