@@ -80,8 +80,9 @@ public:
     void stopReceiveSide() override;
     void enqueueReceive(const unsigned char* data, int length) override;
     // Into the pre-receive thread, which hands each message on to the
-    // receive thread once it has taken it.
-    bool enqueueFromInstrument(const unsigned char* data, int length) override;
+    // receive thread once it has taken it; the dispatcher notes the
+    // packet's arrivals before the first is queued.
+    bool enqueueFromInstrument(std::span<const QByteArray> messages) override;
     void expectModeChangeEcho() override;
     void setExpectedReplyCount(int count) override;
     void stepGoesOut(bool again) override;
@@ -147,9 +148,9 @@ private:
         void stop();
         bool exist() const;
         void enqueueReceive(const unsigned char* data, int length);
-        // Into the pre-receive thread, which hands the message on to the
-        // receive thread; false when either is missing.
-        bool enqueueFromInstrument(const unsigned char* data, int length);
+        // Into the pre-receive thread, in order, which hands the messages
+        // on to the receive thread; false when either is missing.
+        bool enqueueFromInstrument(std::span<const QByteArray> messages);
         // The pre-receive thread's drain, then the receive thread's.
         void processAllReceived();
         // The same drains without waiting: the receive thread's begins once

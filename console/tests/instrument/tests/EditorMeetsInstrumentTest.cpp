@@ -582,13 +582,16 @@ TEST_F(LossyLinkTest, FullSendsAndReceivesOverALinkThatLosesAndRepeatsEndWithEve
 // late answer of a copy is counted for the next step. The step after the
 // faulty one loses its first sending: an answer counted for it that is
 // not its own would leave its block unwritten at the instrument (sending)
-// or its block unasked (receiving).
+// or its block unasked (receiving). The editor reads as on a loaded
+// machine: what it does on an acknowledge is done before the shell's
+// proxy hands it the next delivery, so an acknowledge repeated in its
+// packet is always told from the next step's, or never.
 class OneFaultyMessageTest : public LossyLinkTest {
 protected:
     static constexpr int kRetryMs = 400;
     static constexpr std::chrono::milliseconds kLate{kRetryMs * 3 / 2};
     static constexpr std::chrono::milliseconds kLessLate{kRetryMs * 5 / 4};
-    OneFaultyMessageTest() : LossyLinkTest(periods()) {}
+    OneFaultyMessageTest() : LossyLinkTest(periods()) { joined.editorPort.pace.holdAfterAcknowledges(true); }
     static EditorPeriods periods()
     {
         EditorPeriods periods = scaledPeriods();
