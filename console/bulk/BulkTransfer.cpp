@@ -67,7 +67,7 @@ template <typename Step> int BulkTransfer::walk(Step&& step, bool endsOnNothing)
         m_host.stopBulkTimer();
         return kNothing;
     }
-    protocol->stepGoesOut();
+    protocol->stepGoesOut(false);
     if (step(*assistant)) {
         m_host.startBulkTimer();
         // One acknowledge for a transmitting step; the answer to each
@@ -102,8 +102,18 @@ int BulkTransfer::repeatStep()
     BulkProtocolPort* protocol = m_host.bulkProtocol();
     if (assistant == nullptr || protocol == nullptr)
         return kNothing;
-    protocol->stepGoesOut();
-    return assistant->repeatStep() ? kDone : kNothing;
+    switch (protocol->retryTurn(assistant->mayRepeat())) {
+    case J7REditorMidi_vst_kelta_keltb::RetryTurn::Repeat:
+        protocol->stepGoesOut(true);
+        return assistant->repeatStep() ? kDone : kNothing;
+    case J7REditorMidi_vst_kelta_keltb::RetryTurn::Wait:
+        return kDone;
+    case J7REditorMidi_vst_kelta_keltb::RetryTurn::NextStep:
+        return sendNextBulk();
+    case J7REditorMidi_vst_kelta_keltb::RetryTurn::Nothing:
+        break;
+    }
+    return kNothing;
 }
 
 int BulkTransfer::abortBulk()

@@ -36,10 +36,14 @@ public:
     int prepareBulk(int bank, int number);
     int requestNextBulk();
     int sendNextBulk();
-    // The last step goes out again while its answer is awaited (a few times
-    // a step): a receiving step's requests, a transmitting step's block or
-    // set; 1 when nothing went out. The bulk watchdog runs on from the
-    // step, so it still bounds the transfer.
+    // The step's retry period ran out: the last step goes out again while
+    // its answer is awaited (a few times a step): a receiving step's
+    // requests, a transmitting step's block or set. A transmitting step
+    // answered while the acknowledges of its other sendings are owed
+    // waits for them a period more, or has waited enough: the next step
+    // goes out. 0 when something went out or the step waits on, 1 when
+    // nothing is to be done. The bulk watchdog runs on from the step, so
+    // it still bounds the transfer.
     int repeatStep();
     // Disarms the watchdog, expects no more replies and empties the list.
     int abortBulk();

@@ -132,9 +132,14 @@ bool CJ7RBulkAssistant_vst_kelta_keltb::requestNextBulk()
     return false;
 }
 
+bool CJ7RBulkAssistant_vst_kelta_keltb::mayRepeat() const
+{
+    return (!m_stepRequests.empty() || m_sentStep) && m_repeatsLeft > 0;
+}
+
 bool CJ7RBulkAssistant_vst_kelta_keltb::repeatStep()
 {
-    if ((m_stepRequests.empty() && !m_sentStep) || m_repeatsLeft == 0)
+    if (!mayRepeat())
         return false;
     --m_repeatsLeft;
     if (m_sentStep)

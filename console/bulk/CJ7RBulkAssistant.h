@@ -68,6 +68,8 @@ public:
     // (a block written twice holds what it held after the first write) or
     // the store to flash.
     bool repeatStep();
+    // Whether repeatStep would send the last step again.
+    bool mayRepeat() const;
     // The requests whose answers the last receiving step awaits (a multi's
     // part voices and the block after them, or one block); none after a
     // transmitting step or when the list ran out.

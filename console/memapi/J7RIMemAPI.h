@@ -132,6 +132,7 @@ public:
     // A message from a port into the receive side. shell, host. [any thread] [no lock]
     int MAPI_readMIDIFromPort(int port, const void* data, int length, bool prependF0,
                               bool channelMessage) override;
+    int MAPI_readMIDIPacketFromPort(int port, std::span<const QByteArray> messages) override;
     // The notes the instrument plays, called on the main receive thread under the callback's own lock
     // until cleared or receiver goes; MemAPI_Failure for a null function or receiver. editor. [GUI thread]
     // [no lock]

@@ -72,6 +72,11 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_readMIDIFromPort(int port, const void* data
     return m_engine->m_midiHooks->readMIDIFromPort(port, data, length, prependF0, channelMessage);
 }
 
+int J7RIMemAPI_vst_kelta_keltb::MAPI_readMIDIPacketFromPort(int port, std::span<const QByteArray> messages)
+{
+    return m_engine->m_midiHooks->readMIDIPacketFromPort(port, messages);
+}
+
 int J7RIMemAPI_vst_kelta_keltb::MAPI_setNoteOnCallback(NoteFunction function, QObject* receiver)
 {
     return m_engine->m_midiHooks->noteOnCallback().set(function, receiver);

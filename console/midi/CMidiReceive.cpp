@@ -318,12 +318,15 @@ bool CMidiReceive::rcvIgnoreParameterChange(const ReceivedMessage& message)
 
 bool CMidiReceive::rcvAcknowledge(const ReceivedMessage& message, const SenderCheck& check)
 {
-    if (countAcknowledge(isValidSysEx(message.length(), message.bytes(), check)))
+    bool held = false;
+    if (countAcknowledge(isValidSysEx(message.length(), message.bytes(), check), held))
         m_port.sendNextBulk();
+    if (held)
+        m_port.postponeBulkRequestAgain();
     return true;
 }
 
-bool CMidiReceive::countAcknowledge(bool valid)
+bool CMidiReceive::countAcknowledge(bool valid, bool& held)
 {
     m_port.lockMemAPI();
     ++m_acknowledgesTaken;
@@ -332,8 +335,29 @@ bool CMidiReceive::countAcknowledge(bool valid)
         --m_acknowledgesToIgnore;
     bool const complete =
         valid && !ignored && m_awaitedAnswers.empty() && ++m_receivedCount == m_expectedReplyNum;
+    bool next = false;
+    if (complete) {
+        held = !stepSendingsAcknowledged();
+        m_holdPeriods = held ? m_stepSendings : 0;
+        next = !held;
+    } else if (m_holdPeriods > 0 && stepSendingsAcknowledged()) {
+        m_holdPeriods = 0;
+        next = true;
+    }
     m_port.unlockMemAPI();
-    return complete;
+    return next;
+}
+
+std::uint64_t CMidiReceive::acknowledgesArrived() const
+{
+    // Taken without having been noted on arrival (a caller that passes the
+    // queues by): as many arrived as were taken.
+    return std::max(m_acknowledgesHeard.load(std::memory_order_relaxed), m_acknowledgesTaken);
+}
+
+bool CMidiReceive::stepSendingsAcknowledged() const
+{
+    return acknowledgesArrived() - m_acknowledgesBeforeStep >= m_stepSendings;
 }
 
 void CMidiReceive::noteArrival(const unsigned char* bytes, int length)
@@ -342,14 +366,35 @@ void CMidiReceive::noteArrival(const unsigned char* bytes, int length)
         m_acknowledgesHeard.fetch_add(1, std::memory_order_relaxed);
 }
 
-void CMidiReceive::ignoreAcknowledgesArrived()
+void CMidiReceive::stepGoesOut(bool again)
 {
     m_port.lockMemAPI();
-    std::uint64_t const heard = m_acknowledgesHeard.load(std::memory_order_relaxed);
-    // Taken without having been noted on arrival (a caller that passes the
-    // queues by): none is pending.
-    m_acknowledgesToIgnore = heard > m_acknowledgesTaken ? heard - m_acknowledgesTaken : 0;
+    std::uint64_t const arrived = acknowledgesArrived();
+    m_acknowledgesToIgnore = arrived - m_acknowledgesTaken;
+    if (again) {
+        ++m_stepSendings;
+    } else {
+        m_stepSendings = 1;
+        m_acknowledgesBeforeStep = arrived;
+        m_holdPeriods = 0;
+    }
     m_port.unlockMemAPI();
+}
+
+RetryTurn CMidiReceive::retryTurn(bool mayRepeat)
+{
+    m_port.lockMemAPI();
+    RetryTurn turn = RetryTurn::Nothing;
+    if (m_holdPeriods > 0) {
+        turn = --m_holdPeriods > 0 ? RetryTurn::Wait : RetryTurn::NextStep;
+    } else if (m_receivedCount < m_expectedReplyNum) {
+        if (mayRepeat)
+            turn = RetryTurn::Repeat;
+        else
+            m_stepSendings = 0;
+    }
+    m_port.unlockMemAPI();
+    return turn;
 }
 
 void CMidiReceive::noteHeader(const Address& header)
@@ -661,6 +706,7 @@ void CMidiReceive::setExpectedReplyNum(int n)
     m_expectedReplyNum = n;
     m_receivedCount = 0;
     m_awaitedAnswers.clear();
+    m_holdPeriods = 0;
     m_port.unlockMemAPI();
 }
 

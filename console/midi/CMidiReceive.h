@@ -2,6 +2,7 @@
 
 #include "console/midi/Address.h"
 #include "console/midi/ReceivedChange.h"
+#include "console/midi/RetryTurn.h"
 #include "console_export.h"
 
 #include <QObject>
@@ -107,12 +108,28 @@ public:
     // A message from the instrument arrived (the transport's thread, before
     // it is queued): acknowledges are counted as heard.
     void noteArrival(const unsigned char* bytes, int length);
-    // Before a transmitting step's dumps go out (again), under the memory
-    // API's mutex: the acknowledges that have arrived and the main thread
-    // has not yet taken answer no dump of the step. They
-    // answered what went before, or are copies of one that a lossy link
-    // repeated; counted, they would end the step before its own answer.
-    void ignoreAcknowledgesArrived();
+    // Before a step's messages go out, `again` when they are a copy of the
+    // last step's, under the memory API's mutex: the acknowledges that
+    // have arrived and the main thread has not yet taken answer no dump
+    // of the step. They answered what went before, or are copies of one
+    // that a lossy link repeated; counted, they would end the step before
+    // its own answer. Each sending of a transmitting step owes an
+    // acknowledge: once one ends the step, the next step goes out only
+    // when the acknowledges of all its sendings have arrived (those that
+    // come meanwhile are the step's, and count for nothing) or when as
+    // many retry periods as it had sendings have passed since (retryTurn).
+    // The sendings went out a period apart, and their answers come as far
+    // apart, however late the first one was: so the late acknowledge of a
+    // step sent again ends no later step, and one that is lost costs the
+    // periods waited.
+    void stepGoesOut(bool again);
+    // The retry period ran out (the bulk retry timer's thread, under the
+    // memory API's mutex); `mayRepeat`: whether the step may go out again.
+    // A step held for the acknowledges of its sendings waits another
+    // period or is released (NextStep); an answered one is left to the
+    // thread that counted its answer. A step that may not go out again
+    // owes nothing any more: its answer, when it comes, ends it.
+    RetryTurn retryTurn(bool mayRepeat);
 
 public slots:
     void setExpectedReplyNum(int n);
@@ -165,8 +182,17 @@ private:
 
     // Under the memory API's mutex: one more counted reply; true when it
     // completes the batch. A dump that does not answer the awaited request
-    // is not counted, nor an acknowledge to be ignored or not `valid`.
-    bool countAcknowledge(bool valid);
+    // is not counted, nor an acknowledge to be ignored or not `valid`. An
+    // acknowledge completes a step only once the acknowledges of all its
+    // sendings arrived; the last of them releases a step held for them. A
+    // step's hold begins (`held`) with the retry period counted anew.
+    bool countAcknowledge(bool valid, bool& held);
+    // Under the memory API's mutex: the acknowledges that have arrived,
+    // noted on arrival or taken without it.
+    std::uint64_t acknowledgesArrived() const;
+    // Under the memory API's mutex: whether every sending of the step has
+    // had its acknowledge.
+    bool stepSendingsAcknowledged() const;
     // `unasked`: whether the dump counts when no request is awaited.
     bool countReply(const Address& dump, bool unasked = true);
     // Under the memory API's mutex: notes the header of the awaited set.
@@ -185,6 +211,13 @@ private:
     std::atomic<std::uint64_t> m_acknowledgesHeard{0};
     std::uint64_t m_acknowledgesTaken = 0;
     std::uint64_t m_acknowledgesToIgnore = 0;
+    // The current step's sendings, the acknowledges that had arrived when
+    // it first went out, and the retry periods its hold still lasts while
+    // its answer came but acknowledges of its sendings are owed (the next
+    // step waits; none when not held). Under the memory API's mutex.
+    std::uint64_t m_stepSendings = 0;
+    std::uint64_t m_acknowledgesBeforeStep = 0;
+    std::uint64_t m_holdPeriods = 0;
     // -1 until the first request: unsolicited replies trigger nothing.
     int m_expectedReplyNum = -1;
     int m_receivedCount = 0;

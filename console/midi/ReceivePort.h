@@ -82,8 +82,8 @@ public:
 
     // --- Qt object ---
     virtual void startHeartBeatTimer() = 0;
-    // A bulk dump arrived: a bulk request awaiting its answer is sent again
-    // only after a whole period without one.
+    // A bulk dump arrived, or an acknowledge began a step's wait for those
+    // of its other sendings: the running retry period counts from now.
     virtual void postponeBulkRequestAgain() = 0;
     virtual bool isBulkTransmitting() const = 0;
     virtual void emitBulkError(int error) = 0;

@@ -8,7 +8,7 @@
 #include "framework/memapi/MemAPIResults.h"
 #include "framework/memapi/TMIDIProxyInOut.h"
 
-#include <vector>
+#include <algorithm>
 
 using namespace J7REditorMidi_vst_kelta_keltb;
 using namespace MemAPI_vst_kelta_keltb;
@@ -120,14 +120,25 @@ int MidiHooks_vst_kelta_keltb::readMIDIFromPort(int port, const void* data, int 
     }
     if (port != 1 || channelMessage)
         return MemAPI_Failure;
-    if (!prependF0)
-        return protocol->enqueueFromInstrument(bytes, length) ? MemAPI_Success : MemAPI_Failure;
-    std::vector<unsigned char> message;
-    message.reserve(static_cast<std::size_t>(length) + 1);
-    message.push_back(SysExStart);
-    message.insert(message.end(), bytes, bytes + length);
-    bool const queued = protocol->enqueueFromInstrument(message.data(), static_cast<int>(message.size()));
-    return queued ? MemAPI_Success : MemAPI_Failure;
+    // The bytes are copied as they are queued: without F0 to put in front
+    // they are not copied before.
+    const auto* text = reinterpret_cast<const char*>(bytes);
+    const QByteArray message =
+        prependF0 ? char(SysExStart) + QByteArray(text, length) : QByteArray::fromRawData(text, length);
+    return protocol->enqueueFromInstrument({&message, 1}) ? MemAPI_Success : MemAPI_Failure;
+}
+
+int MidiHooks_vst_kelta_keltb::readMIDIPacketFromPort(int port, std::span<const QByteArray> messages) const
+{
+    std::shared_lock lock(m_inputLock);
+    const bool whole = !messages.empty() && std::none_of(messages.begin(), messages.end(),
+                                                         [](const QByteArray& message) { return message.isEmpty(); });
+    if (m_inputClosed || m_host.isClosingDown() || port != 1 || !whole)
+        return MemAPI_Failure;
+    ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocol = m_host.protocolObjects();
+    if (protocol == nullptr)
+        return MemAPI_Failure;
+    return protocol->enqueueFromInstrument(messages) ? MemAPI_Success : MemAPI_Failure;
 }
 
 void MidiHooks_vst_kelta_keltb::closeInput()

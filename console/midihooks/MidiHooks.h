@@ -4,8 +4,11 @@
 #include "console/midihooks/NoteCallback.h"
 #include "console_export.h"
 
+#include <QByteArray>
+
 #include <atomic>
 #include <shared_mutex>
+#include <span>
 
 namespace MemAPI_vst_kelta_keltb {
 class TMIDIProxyInOut;
@@ -49,6 +52,9 @@ public:
     int writeMIDI(const void* data, int length) const;
     // 0 when queued, 0x80000008 when refused.
     int readMIDIFromPort(int port, const void* data, int length, bool prependF0, bool channelMessage) const;
+    // The system-exclusive messages of one packet from port 1, to the
+    // receive side together; 0 when queued, 0x80000008 when refused.
+    int readMIDIPacketFromPort(int port, std::span<const QByteArray> messages) const;
     // Waits for a read under way; every later read is refused.
     void closeInput();
 

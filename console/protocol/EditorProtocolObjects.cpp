@@ -95,12 +95,13 @@ void EditorProtocolObjects::ReceiveThreads::enqueueReceive(const unsigned char* 
         m_receive->enqueue(data, length);
 }
 
-bool EditorProtocolObjects::ReceiveThreads::enqueueFromInstrument(const unsigned char* data, int length)
+bool EditorProtocolObjects::ReceiveThreads::enqueueFromInstrument(std::span<const QByteArray> messages)
 {
     std::shared_lock lock(m_lock);
     if (m_preReceive == nullptr || m_receive == nullptr)
         return false;
-    m_preReceive->enqueue(data, length);
+    for (const QByteArray& message : messages)
+        m_preReceive->enqueue(reinterpret_cast<const unsigned char*>(message.constData()), int(message.size()));
     return true;
 }
 
@@ -196,13 +197,14 @@ void EditorProtocolObjects::enqueueReceive(const unsigned char* data, int length
     m_threads.enqueueReceive(data, length);
 }
 
-bool EditorProtocolObjects::enqueueFromInstrument(const unsigned char* data, int length)
+bool EditorProtocolObjects::enqueueFromInstrument(std::span<const QByteArray> messages)
 {
     CMidiReceive* dispatcher = m_dispatcher.get();
     if (dispatcher == nullptr)
         return false;
-    dispatcher->noteArrival(data, length);
-    return m_threads.enqueueFromInstrument(data, length);
+    for (const QByteArray& message : messages)
+        dispatcher->noteArrival(reinterpret_cast<const unsigned char*>(message.constData()), int(message.size()));
+    return m_threads.enqueueFromInstrument(messages);
 }
 
 void EditorProtocolObjects::expectModeChangeEcho()
@@ -217,10 +219,18 @@ void EditorProtocolObjects::setExpectedReplyCount(int count)
         dispatcher->setExpectedReplyNum(count);
 }
 
-void EditorProtocolObjects::stepGoesOut()
+void EditorProtocolObjects::stepGoesOut(bool again)
 {
     if (CMidiReceive* dispatcher = m_dispatcher.get())
-        dispatcher->ignoreAcknowledgesArrived();
+        dispatcher->stepGoesOut(again);
+}
+
+J7REditorMidi_vst_kelta_keltb::RetryTurn EditorProtocolObjects::retryTurn(bool mayRepeat)
+{
+    using J7REditorMidi_vst_kelta_keltb::RetryTurn;
+    if (CMidiReceive* dispatcher = m_dispatcher.get())
+        return dispatcher->retryTurn(mayRepeat);
+    return mayRepeat ? RetryTurn::Repeat : RetryTurn::Nothing;
 }
 
 void EditorProtocolObjects::awaitAnswerTo(const J7REditorMidi_vst_kelta_keltb::Address& request)

@@ -80,11 +80,13 @@ public:
     void stopReceiveSide() override;
     void enqueueReceive(const unsigned char* data, int length) override;
     // Into the pre-receive thread, which hands each message on to the
-    // receive thread once it has taken it.
-    bool enqueueFromInstrument(const unsigned char* data, int length) override;
+    // receive thread once it has taken it; the dispatcher notes the
+    // packet's arrivals before the first is queued.
+    bool enqueueFromInstrument(std::span<const QByteArray> messages) override;
     void expectModeChangeEcho() override;
     void setExpectedReplyCount(int count) override;
-    void stepGoesOut() override;
+    void stepGoesOut(bool again) override;
+    J7REditorMidi_vst_kelta_keltb::RetryTurn retryTurn(bool mayRepeat) override;
     void awaitAnswerTo(const J7REditorMidi_vst_kelta_keltb::Address& request) override;
     void processAllReceived() override;
     void beginProcessAllReceived() override;
@@ -146,9 +148,9 @@ private:
         void stop();
         bool exist() const;
         void enqueueReceive(const unsigned char* data, int length);
-        // Into the pre-receive thread, which hands the message on to the
-        // receive thread; false when either is missing.
-        bool enqueueFromInstrument(const unsigned char* data, int length);
+        // Into the pre-receive thread, in order, which hands the messages
+        // on to the receive thread; false when either is missing.
+        bool enqueueFromInstrument(std::span<const QByteArray> messages);
         // The pre-receive thread's drain, then the receive thread's.
         void processAllReceived();
         // The same drains without waiting: the receive thread's begins once

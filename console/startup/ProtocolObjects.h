@@ -3,6 +3,10 @@
 #include "console/bulk/BulkProtocolPort.h"
 #include "console/sync/SyncProtocolPort.h"
 
+#include <QByteArray>
+
+#include <span>
+
 namespace Console_vst_kelta_keltb {
 class EditorPorts;
 }
@@ -64,9 +68,13 @@ public:
     // heartbeats and bulk replies, the receive thread dispatches. A message
     // for the receive thread alone (a note from the host side).
     virtual void enqueueReceive(const unsigned char* data, int length) = 0;
-    // A message from the instrument to both queues, the pre-receive
-    // thread's first; false, queued nowhere, without a receive side.
-    virtual bool enqueueFromInstrument(const unsigned char* data, int length) = 0;
+    // The messages of one packet from the instrument, in order, to both
+    // queues, the pre-receive thread's first: every one is noted as arrived
+    // before any is queued, so that what acts on the first already knows
+    // of those that came with it (an acknowledge repeated in the packet is
+    // told from the next step's). False, queued nowhere, without a receive
+    // side.
+    virtual bool enqueueFromInstrument(std::span<const QByteArray> messages) = 0;
     // The instrument's echo of a mode change the editor sent is expected.
     virtual void expectModeChangeEcho() = 0;
 

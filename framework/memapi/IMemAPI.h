@@ -2,11 +2,13 @@
 
 #include "framework/memapi/ComInterfaces.h"
 
+#include <QByteArray>
 #include <QStringList>
 #include <QUuid>
 #include <QVariant>
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 class QBuffer;
@@ -459,6 +461,14 @@ public:
     // [any thread] [no lock]
     virtual int MAPI_readMIDIFromPort(int port, const void* bytes, int length, bool prependF0,
                                       bool channelMessage) = 0;
+    // The complete system-exclusive messages that one packet brought from
+    // port 1 (the instrument), in order: every one of them is noted as
+    // arrived before the receive side acts on the first, then each is
+    // queued as MAPI_readMIDIFromPort queues it. MemAPI_Success when
+    // queued, MemAPI_Failure when refused (another port) or closing down.
+    // The shell's MIDI proxies, on the transport's threads.
+    // [any thread] [no lock]
+    virtual int MAPI_readMIDIPacketFromPort(int port, std::span<const QByteArray> messages) = 0;
     // Applies the stored MIDI and editor port preferences and the device
     // number: ports are selected, the process's port registry updated.
     // MemAPI_Success; 0x80000008 without preferences or port components.

@@ -430,6 +430,11 @@ int StdIMemAPI::MAPI_readMIDIFromPort(int, const void* bytes, int length, bool a
     return MAPI_readMIDI(bytes, length, a, b);
 }
 
+int StdIMemAPI::MAPI_readMIDIPacketFromPort(int, std::span<const QByteArray>)
+{
+    return MemAPI_Failure;
+}
+
 int StdIMemAPI::MAPI_setPortsFromPreferences()
 {
     return MemAPI_Success;

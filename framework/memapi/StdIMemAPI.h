@@ -100,6 +100,7 @@ public:
     int MAPI_saveIStream(IStream*) override;
     int MAPI_loadIStream(IStream*) override;
     int MAPI_readMIDIFromPort(int port, const void* bytes, int length, bool, bool) override;
+    int MAPI_readMIDIPacketFromPort(int port, std::span<const QByteArray> messages) override;
     int MAPI_setPortsFromPreferences() override;
     int MAPI_getKV731FromInpatch(short, short, short, bool*, TSingleBaseAddress*, int* status) override;
     int MAPI_setKV731FromInpatch(short, short, short, int) override;

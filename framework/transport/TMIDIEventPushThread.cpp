@@ -14,14 +14,22 @@ TMIDIEventPushThread::~TMIDIEventPushThread()
     stop();
 }
 
-bool TMIDIEventPushThread::post(std::unique_ptr<TMIDIEvent> message)
+qsizetype TMIDIEventPushThread::cost(const Packet& packet)
+{
+    qsizetype size = 0;
+    for (const QByteArray& message : packet)
+        size += message.size() + messageOverhead;
+    return size;
+}
+
+bool TMIDIEventPushThread::post(Packet packet)
 {
     std::unique_lock lock(m_mutex);
-    const qsizetype size = cost(*message);
+    const qsizetype size = cost(packet);
     if (m_stop || m_queued + size > queueLimit)
         return false;
     m_queued += size;
-    m_queue.push_back(std::move(message));
+    m_queue.push_back(std::move(packet));
     m_wake.notify_one();
     return true;
 }
@@ -47,12 +55,12 @@ void TMIDIEventPushThread::run()
             m_wake.wait(lock);
         if (m_stop)
             return;
-        std::unique_ptr<TMIDIEvent> message = std::move(m_queue.front());
+        Packet packet = std::move(m_queue.front());
         m_queue.pop_front();
         lock.unlock();
-        m_deliver(*message);
-        const qsizetype size = cost(*message);
-        message.reset();
+        m_deliver(packet);
+        const qsizetype size = cost(packet);
+        packet = {};
         lock.lock();
         m_queued -= size; // counted until delivered: it held its memory till now
     }

@@ -13,6 +13,9 @@
 
 namespace Transport_vst_kelta_keltb {
 
+// Channel messages go to the readers at once; the system-exclusive messages
+// completed in one buffer wait until the split is over and go to the push
+// thread as one packet.
 class TMIDITransport::InputSink : public MidiInputSplitter::Sink {
 public:
     explicit InputSink(TMIDITransport& owner) : m_owner(owner) {}
@@ -25,17 +28,26 @@ public:
 
     bool sysExMessage(std::unique_ptr<TMIDIEvent> message) override
     {
-        // Called with the transport's mutex held, which also guards the
-        // push thread's existence.
-        if (!m_owner.m_pushThread)
-            ++m_owner.m_noPushThread;
-        else if (!m_owner.m_pushThread->post(std::move(message)))
-            ++m_owner.m_queueFull;
+        m_packet.push_back(std::move(message->bytes));
         return !m_owner.m_closing;
+    }
+
+    // Called with the transport's mutex held, which also guards the push
+    // thread's existence.
+    void postPacket()
+    {
+        if (m_packet.empty())
+            return;
+        const auto count = uint64_t(m_packet.size());
+        if (!m_owner.m_pushThread)
+            m_owner.m_noPushThread += count;
+        else if (!m_owner.m_pushThread->post(std::move(m_packet)))
+            m_owner.m_queueFull += count;
     }
 
 private:
     TMIDITransport& m_owner;
+    TMIDIEventPushThread::Packet m_packet;
 };
 
 TMIDITransport::TMIDITransport(IMIDIPortAccessor* accessor) : m_accessor(accessor) {}
@@ -84,6 +96,15 @@ void TMIDITransport::deliver(const unsigned char* data, int length, bool channel
     }
 }
 
+void TMIDITransport::deliverPacket(std::span<const QByteArray> packet)
+{
+    for (TMIDIReaderRefConInterface* reader : readers()) {
+        if (m_closing)
+            return;
+        reader->readPacket(packet);
+    }
+}
+
 int TMIDITransport::read(int length, const void* data, bool first, bool)
 {
     std::lock_guard lock(m_mutex);
@@ -91,6 +112,7 @@ int TMIDITransport::read(int length, const void* data, bool first, bool)
         return length;
     InputSink sink(*this);
     const int left = m_splitter.split(static_cast<const unsigned char*>(data), length, !first, sink);
+    sink.postPacket();
     return left ? left : length;
 }
 
@@ -105,10 +127,8 @@ void TMIDITransport::startPusherThread()
     std::lock_guard lock(m_mutex);
     if (m_pushThread)
         return;
-    m_pushThread = std::make_unique<TMIDIEventPushThread>([this](const TMIDIEvent& message) {
-        deliver(reinterpret_cast<const unsigned char*>(message.bytes.constData()), int(message.bytes.size()),
-                false);
-    });
+    m_pushThread = std::make_unique<TMIDIEventPushThread>(
+        [this](std::span<const QByteArray> packet) { deliverPacket(packet); });
     m_pushThread->start(QThread::TimeCriticalPriority);
 }
 

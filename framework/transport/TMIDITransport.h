@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <span>
 
 namespace Transport_vst_kelta_keltb {
 
@@ -31,7 +32,8 @@ struct TMIDIInputCounters {
 //
 // Incoming buffers go through read(): channel messages reach the readers at
 // once on the delivering thread, system-exclusive messages are assembled and
-// handed to the readers by the push thread. Opening, closing, counting ports
+// handed to the readers by the push thread, those completed in one buffer
+// together (readPacket). Opening, closing, counting ports
 // and sending are up to the backend.
 //
 // Life: count 1 after construction; the last Release() sets the closing flag
@@ -95,6 +97,7 @@ private:
 
     QList<TMIDIReaderRefConInterface*> readers() const;
     void deliver(const unsigned char* data, int length, bool channel);
+    void deliverPacket(std::span<const QByteArray> packet);
 
     IMIDIPortAccessor* m_accessor;
     std::atomic<unsigned int> m_count{1};

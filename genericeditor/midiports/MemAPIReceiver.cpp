@@ -20,6 +20,11 @@ int MemAPIReceiver::readMIDIFromPort(int port, const void* data, int length, boo
     return m_memapi.MAPI_readMIDIFromPort(port, data, length, prependF0, channel);
 }
 
+int MemAPIReceiver::readMIDIPacketFromPort(int port, std::span<const QByteArray> messages)
+{
+    return m_memapi.MAPI_readMIDIPacketFromPort(port, messages);
+}
+
 bool MemAPIReceiver::wantsThru() const
 {
     if (m_instrument == nullptr || m_instrument->MAPI_getVSTHostType() != VstIVstConnect_vst_kelta_keltb::kStandaloneHost)

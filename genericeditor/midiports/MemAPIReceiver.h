@@ -20,6 +20,7 @@ public:
     explicit MemAPIReceiver(MemAPI_vst_kelta_keltb::IMemAPI& memapi);
 
     int readMIDIFromPort(int port, const void* data, int length, bool prependF0, bool channel) override;
+    int readMIDIPacketFromPort(int port, std::span<const QByteArray> messages) override;
     bool wantsThru() const override;
     // The instrument's memory API takes its port preferences again, as at
     // the start: the user's ports, else the first free instrument's; the

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+
+#include <span>
+
 namespace GenericEditor_vst_kelta_keltb {
 
 // Where a MIDI proxy hands what its input reads: the memory API it is
@@ -11,6 +15,9 @@ public:
 
     // MAPI_readMIDIFromPort: 0 when the message was taken.
     virtual int readMIDIFromPort(int port, const void* data, int length, bool prependF0, bool channel) = 0;
+    // MAPI_readMIDIPacketFromPort: the system-exclusive messages of one
+    // packet, together; 0 when they were taken.
+    virtual int readMIDIPacketFromPort(int port, std::span<const QByteArray> messages) = 0;
     // Whether what the proxy reads also leaves through its own output.
     virtual bool wantsThru() const = 0;
     // The MIDI service came (it was not there, or went and came back): its

@@ -145,6 +145,13 @@ int TInputOutput::read(int length, const void* data, bool first, bool channel)
     return m_receiver->readMIDIFromPort(m_index, data, length, !first, channel) != 0 ? 0 : length;
 }
 
+void TInputOutput::readPacket(std::span<const QByteArray> messages)
+{
+    std::lock_guard lock(m_readMutex);
+    if (m_receiver != nullptr)
+        m_receiver->readMIDIPacketFromPort(m_index, messages);
+}
+
 bool TInputOutput::write(int length, const void* data)
 {
     return m_connected && m_outputOpen && m_transport->outputData(length, data);

@@ -78,6 +78,8 @@ public:
     // first (system-exclusive messages never do) and is dropped when it
     // could not.
     int read(int length, const void* data, bool first, bool channel) override;
+    // The system-exclusive messages of one packet, to the receiver together.
+    void readPacket(std::span<const QByteArray> messages) override;
 
     // TMIDIProxyInOut
     // False without a receiver or an open output, or when the send failed.

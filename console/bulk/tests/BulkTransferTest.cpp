@@ -26,7 +26,13 @@ public:
     }
     void awaitAnswerTo(const J7REditorMidi_vst_kelta_keltb::Address& request) override { awaited.push_back(request); }
     void processAllReceived() override { ++processed; }
-    void stepGoesOut() override { ++steps; }
+    void stepGoesOut(bool again) override { ++(again ? copies : steps); }
+    // As the dispatcher answers while the step's answer is awaited, unless told otherwise.
+    J7REditorMidi_vst_kelta_keltb::RetryTurn retryTurn(bool mayRepeat) override
+    {
+        using J7REditorMidi_vst_kelta_keltb::RetryTurn;
+        return turn.value_or(mayRepeat ? RetryTurn::Repeat : RetryTurn::Nothing);
+    }
     void beginProcessAllReceived() override { ++processed; }
     bool isAllReceivedProcessed() override { return true; }
     int startSynchronousBulkSend() override { return 7; }
@@ -37,6 +43,8 @@ public:
     std::vector<J7REditorMidi_vst_kelta_keltb::Address> awaited;
     int processed = 0;
     int steps = 0;
+    int copies = 0;
+    std::optional<J7REditorMidi_vst_kelta_keltb::RetryTurn> turn;
 };
 
 // The memory API as the bulk operations see it: its stack, preferences,
@@ -142,7 +150,8 @@ TEST_F(BulkTransferTest, SendingStepsUntilTheListIsUsedUp)
     ASSERT_FALSE(step.empty());
     for (int again = 0; again < 3; ++again) {
         EXPECT_EQ(transfer.repeatStep(), 0);
-        EXPECT_EQ(host.protocol.steps, 2 + again);
+        EXPECT_EQ(host.protocol.steps, 1);
+        EXPECT_EQ(host.protocol.copies, 1 + again);
     }
     EXPECT_EQ(transfer.repeatStep(), 1);
     ASSERT_EQ(output.written.size(), 4 * step.size());
@@ -159,6 +168,50 @@ TEST_F(BulkTransferTest, SendingStepsUntilTheListIsUsedUp)
     EXPECT_EQ(transfer.sendNextBulk(), 1);
     EXPECT_FALSE(host.timerRunning);
     EXPECT_EQ(host.progress, (std::vector<int>{0, 50, 100}));
+}
+
+// What the receive dispatcher makes of a step's retry period running out:
+// the step goes out again as a copy, the step waits on (the retry period
+// goes on: 0), the next step goes out as a step of its own, or nothing.
+TEST_F(BulkTransferTest, ARetryPeriodRunningOutRepeatsTheStepSendsTheNextOrNothingAsTheDispatcherSays)
+{
+    using J7REditorMidi_vst_kelta_keltb::RetryTurn;
+    struct Case {
+        RetryTurn turn;
+        int result;
+        int steps;
+        int copies;
+        // What went out: the step's messages again, the next step's, none.
+        enum { Same, Next, None } written;
+    };
+    const Case cases[] = {
+        {RetryTurn::Repeat, 0, 0, 1, Case::Same},
+        {RetryTurn::Wait, 0, 0, 0, Case::None},
+        {RetryTurn::NextStep, 0, 1, 0, Case::Next},
+        {RetryTurn::Nothing, 1, 0, 0, Case::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.turn));
+        assistant->clearAddressList();
+        // The voice's block, then the store to flash.
+        ASSERT_EQ(transfer.prepareBulk(Bulk_vst_kelta_keltb::kCurrentVoice), 0);
+        ASSERT_EQ(transfer.sendNextBulk(), 0);
+        const std::vector<Bytes> step = output.written;
+        output.written.clear();
+        host.protocol.steps = 0;
+        host.protocol.copies = 0;
+        host.protocol.turn = c.turn;
+        EXPECT_EQ(transfer.repeatStep(), c.result);
+        EXPECT_EQ(host.protocol.steps, c.steps);
+        EXPECT_EQ(host.protocol.copies, c.copies);
+        if (c.written == Case::None)
+            EXPECT_TRUE(output.written.empty());
+        else
+            EXPECT_EQ(output.written == step, c.written == Case::Same);
+        EXPECT_EQ(output.written.empty(), c.written == Case::None);
+        host.protocol.turn.reset();
+        output.written.clear();
+    }
 }
 
 TEST_F(BulkTransferTest, KindThirteenIsTheCurrentModesEditBuffer)

@@ -181,7 +181,7 @@ public:
     }
 
     void enqueueReceive(const unsigned char*, int) override { count(); }
-    bool enqueueFromInstrument(const unsigned char*, int) override
+    bool enqueueFromInstrument(std::span<const QByteArray>) override
     {
         count();
         return hasReceiveSide();

@@ -259,7 +259,8 @@ TEST_F(J7RProtocolTest, StoppedReceiveThreadsRefuseMessagesAndAreNotMadeAgain)
     protocol.stopReceiveSide();
     EXPECT_FALSE(protocol.hasReceiveSide());
     Bytes const heartbeat = parameterChange(kHeartBeatAdrs);
-    EXPECT_FALSE(protocol.enqueueFromInstrument(heartbeat.data(), static_cast<int>(heartbeat.size())));
+    const QByteArray message(reinterpret_cast<const char*>(heartbeat.data()), qsizetype(heartbeat.size()));
+    EXPECT_FALSE(protocol.enqueueFromInstrument({&message, 1}));
     protocol.createReceiveSide();
     EXPECT_FALSE(protocol.hasReceiveSide());
 }

@@ -69,6 +69,12 @@ public:
             return 0;
         return m_memapi->MAPI_readMIDIFromPort(m_index, data, length, !first, channel) == 0 ? length : 0;
     }
+    void readPacket(std::span<const QByteArray> messages) override
+    {
+        std::lock_guard lock(m_readMutex);
+        if (m_memapi != nullptr)
+            m_memapi->MAPI_readMIDIPacketFromPort(m_index, messages);
+    }
 
 private:
     // The port of that GUID opened, the previous one closed; null when it

@@ -166,7 +166,7 @@ TEST_F(CMidiReceiveTest, AnAcknowledgeHeardBeforeAStepWentOutDoesNotEndIt)
         };
         for (int i = 0; i < c.heardBefore; ++i)
             arrive(c.invalidBefore ? otherDevice : ack);
-        dispatcher.ignoreAcknowledgesArrived();
+        dispatcher.stepGoesOut(false);
         dispatcher.setExpectedReplyNum(1);
         for (int i = 0; i < c.heardBefore; ++i)
             main(c.invalidBefore ? otherDevice : ack);
@@ -175,6 +175,68 @@ TEST_F(CMidiReceiveTest, AnAcknowledgeHeardBeforeAStepWentOutDoesNotEndIt)
             main(ack);
         }
         EXPECT_EQ(steps() - before, c.steps);
+    }
+}
+
+// A step sent again owes an acknowledge for each sending: once one ends
+// it, the next step goes out only when all of them have arrived (one for
+// the first sending that came late, after the copy went out, ends no later
+// step) or when as many retry periods as it had sendings ran out. Steps: S the step goes out, C a
+// copy of it, h an acknowledge arrives, t the main thread takes one, a
+// both; r the retry period runs out, R runs out for a step that may not go
+// out again.
+TEST_F(CMidiReceiveTest, AStepSentAgainGoesOnOnceTheAcknowledgesOfAllItsSendingsArrived)
+{
+    const std::vector<unsigned char> ack = {0xF0, 0x7D, 0x60, 0x02, 0xF7};
+    struct Case {
+        const char* what;
+        const char* steps;
+        long nextSteps;
+        std::vector<RetryTurn> turns;
+    };
+    const Case cases[] = {
+        {"answered once", "Sa", 1, {}},
+        {"answered, then its period runs out", "Sar", 1, {RetryTurn::Nothing}},
+        {"unanswered, it goes out again", "Sr", 0, {RetryTurn::Repeat}},
+        {"two sendings, both answered", "SCaa", 1, {}},
+        {"three sendings, all answered", "SCCaaa", 1, {}},
+        {"two sendings, one answer lost: two periods release it", "SCarr", 0,
+         {RetryTurn::Wait, RetryTurn::NextStep}},
+        {"released once", "SCarrr", 0, {RetryTurn::Wait, RetryTurn::NextStep, RetryTurn::Nothing}},
+        {"three sendings, one answer: three periods", "SCCarrr", 0,
+         {RetryTurn::Wait, RetryTurn::Wait, RetryTurn::NextStep}},
+        {"waiting, the owed answer comes", "SCara", 1, {RetryTurn::Wait}},
+        {"the first answer arrived before the copy went out", "SChat", 1, {}},
+        {"the first answer taken after the copy went out, the copy's still owed", "ShCt", 0, {}},
+        {"... and then the copy's", "ShCta", 1, {}},
+        {"the last sending's period ran out: its answer ends it at once", "SCRa", 1, {RetryTurn::Nothing}},
+        {"a new step owes nothing of the last", "SCaSa", 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingReceivePort port;
+        CMidiReceive dispatcher(port);
+        std::vector<RetryTurn> turns;
+        for (const char* step = c.steps; *step != 0; ++step) {
+            const char what = *step;
+            if (what == 'S') {
+                dispatcher.stepGoesOut(false);
+                dispatcher.setExpectedReplyNum(1);
+            } else if (what == 'C') {
+                dispatcher.stepGoesOut(true);
+            } else if (what == 'r' || what == 'R') {
+                turns.push_back(dispatcher.retryTurn(what == 'r'));
+            }
+            if (what == 'h' || what == 'a') {
+                dispatcher.noteArrival(ack.data(), int(ack.size()));
+                dispatcher.preMidiReceive(int(ack.size()), ack.data(), false);
+            }
+            if (what == 't' || what == 'a')
+                dispatcher.midiReceive(int(ack.size()), ack.data(), false);
+        }
+        const auto events = port.events();
+        EXPECT_EQ(std::count(events.begin(), events.end(), "sendNextBulk"), c.nextSteps);
+        EXPECT_EQ(turns, c.turns);
     }
 }
 

@@ -241,6 +241,42 @@ TEST_F(MidiHooksTest, HostNotesAndInstrumentSysExReachTheReceiveQueues)
     }
 }
 
+// A packet's messages reach both queues in order, from the instrument's
+// port only, and a packet with an empty message is refused whole.
+TEST_F(MidiHooksTest, APacketOfInstrumentSysExReachesTheReceiveQueuesInOrder)
+{
+    const Bytes change = messageAt<CParameterChange>({0x37, 0x00, 0x01});
+    const Bytes request = messageAt<CParameterRequest>(kModeChangeAdrs);
+    const auto text = [](const Bytes& message) {
+        return QByteArray(reinterpret_cast<const char*>(message.data()), qsizetype(message.size()));
+    };
+    struct Case {
+        const char* name;
+        int port;
+        std::vector<QByteArray> packet;
+        int result;
+        std::vector<Bytes> queued;
+    };
+    const Case cases[] = {
+        {"one message", 1, {text(change)}, 0, {change}},
+        {"two messages", 1, {text(change), text(request)}, 0, {change, request}},
+        {"the host's port", 0, {text(change)}, MemAPI_Failure, {}},
+        {"an unknown port", 2, {text(change)}, MemAPI_Failure, {}},
+        {"an empty message among them", 1, {text(change), QByteArray()}, MemAPI_Failure, {}},
+        {"no message", 1, {}, MemAPI_Failure, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        protocol.preReceived.clear();
+        protocol.received.clear();
+        EXPECT_EQ(c.result, hooks.readMIDIPacketFromPort(c.port, c.packet));
+        EXPECT_EQ(c.queued, protocol.preReceived);
+        EXPECT_EQ(c.queued, protocol.received);
+    }
+    host.closingDown = true;
+    EXPECT_EQ(MemAPI_Failure, hooks.readMIDIPacketFromPort(1, std::vector<QByteArray>{text(change)}));
+}
+
 TEST_F(MidiHooksTest, NothingIsReadWithoutReceiveSideOrWhileClosingDown)
 {
     protocol.receiveSide = false;

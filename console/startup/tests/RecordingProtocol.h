@@ -30,12 +30,15 @@ public:
         receiveSide = false;
     }
     void enqueueReceive(const unsigned char* data, int length) override { received.emplace_back(data, data + length); }
-    bool enqueueFromInstrument(const unsigned char* data, int length) override
+    bool enqueueFromInstrument(std::span<const QByteArray> messages) override
     {
         if (!hasReceiveSide())
             return false;
-        preReceived.emplace_back(data, data + length);
-        enqueueReceive(data, length);
+        for (const QByteArray& message : messages) {
+            const auto* data = reinterpret_cast<const unsigned char*>(message.constData());
+            preReceived.emplace_back(data, data + message.size());
+            enqueueReceive(data, int(message.size()));
+        }
         return true;
     }
     void expectModeChangeEcho() override { ++modeChangeEchoes; }
@@ -51,7 +54,11 @@ public:
     void setExpectedReplyCount(int count) override { expectedReplies = count; }
     void awaitAnswerTo(const J7REditorMidi_vst_kelta_keltb::Address&) override {}
     void processAllReceived() override { m_log.push_back("processAllReceived"); }
-    void stepGoesOut() override {}
+    void stepGoesOut(bool) override {}
+    J7REditorMidi_vst_kelta_keltb::RetryTurn retryTurn(bool) override
+    {
+        return J7REditorMidi_vst_kelta_keltb::RetryTurn::Nothing;
+    }
     void beginProcessAllReceived() override { m_log.push_back("beginProcessAllReceived"); }
     bool isAllReceivedProcessed() override { return true; }
     int startSynchronousBulkSend() override { return 0; }

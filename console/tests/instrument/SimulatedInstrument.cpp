@@ -77,6 +77,7 @@ void SimulatedInstrument::unplug()
         m_plugged = false;
         m_inbox.clear();
         m_outbox.clear();
+        m_heldBack.clear();
         m_changed.notify_all();
     }
     for (int number = 1; number <= kPortCount; ++number) {
@@ -159,22 +160,40 @@ SimulatedInstrument::LinkFaults SimulatedInstrument::linkFaults() const
     return m_linkFaults;
 }
 
-int SimulatedInstrument::copiesOnLink(LossyDirection& direction, const QByteArray& message, bool toInstrument)
+SimulatedInstrument::Passage SimulatedInstrument::passage(LossyDirection& direction, const QByteArray& message,
+                                                          bool toInstrument)
 {
-    if (m_lossPeriod <= 0)
-        return 1;
-    std::uniform_int_distribution<int> turn(0, m_lossPeriod - 1);
+    if (m_lossPeriod <= 0 && !m_linkRule)
+        return {};
     // Asked of every message, so that the rule may follow what passes.
     LinkFate const fate = m_linkRule ? m_linkRule(message, toInstrument) : LinkFate{};
-    if (turn(direction.random) == 0 && fate.mayLose) {
+    Passage passage{.delay = fate.delay};
+    std::uniform_int_distribution<int> turn(0, std::max(m_lossPeriod, 1) - 1);
+    const bool chance = m_lossPeriod > 0;
+    if (fate.lose || (chance && turn(direction.random) == 0 && fate.mayLose)) {
         ++m_linkFaults.lost;
-        return 0;
-    }
-    if (turn(direction.random) == 0 && fate.mayRepeat) {
+        passage.copies = 0;
+    } else if (fate.repeat || (chance && turn(direction.random) == 0 && fate.mayRepeat)) {
         ++m_linkFaults.repeated;
-        return 2;
+        passage.copies = 2;
     }
-    return 1;
+    return passage;
+}
+
+void SimulatedInstrument::holdBack(Clock::time_point due, bool toInstrument, int port, const QByteArray& bytes)
+{
+    m_heldBack.emplace(due, HeldBack{toInstrument, port, bytes});
+    m_changed.notify_all();
+}
+
+void SimulatedInstrument::emitToEditor(int port, const QByteArray& bytes, std::unique_lock<std::mutex>& lock)
+{
+    m_sending = true;
+    lock.unlock();
+    m_service->emitFrom(SimulatedInstrument::port(port), bytes);
+    lock.lock();
+    m_sending = false;
+    m_changed.notify_all();
 }
 
 void SimulatedInstrument::changeOnPanel(const InstrumentAddress& address, const QByteArray& data)
@@ -251,7 +270,7 @@ bool SimulatedInstrument::waitIdle(std::chrono::milliseconds timeout) const
 {
     std::unique_lock lock(m_mutex);
     return m_changed.wait_for(lock, timeout,
-                              [&] { return m_inbox.empty() && m_outbox.empty() && !m_sending; });
+                              [&] { return m_inbox.empty() && m_outbox.empty() && m_heldBack.empty() && !m_sending; });
 }
 
 std::vector<QString> SimulatedInstrument::faults() const
@@ -267,7 +286,12 @@ void SimulatedInstrument::arrived(int port, const unsigned char* data, int lengt
         return;
     const Clock::time_point now = Clock::now();
     for (QByteArray& message : m_assemblers[port - 1].feed(data, length)) {
-        for (int copy = copiesOnLink(m_toInstrument, message, true); copy > 0; --copy) {
+        Passage const passed = passage(m_toInstrument, message, true);
+        for (int copy = passed.copies; copy > 0; --copy) {
+            if (passed.delay.count() > 0) {
+                holdBack(now + passed.delay, true, port, message);
+                continue;
+            }
             Clock::time_point due = now;
             if (m_byteTime.count() > 0) {
                 due = std::max(now, m_inLineFree) + m_byteTime * message.size();
@@ -305,6 +329,8 @@ void SimulatedInstrument::run()
             next = std::min(next, m_inbox.front().due);
         if (!m_outbox.empty())
             next = std::min(next, m_outbox.front().due);
+        if (!m_heldBack.empty())
+            next = std::min(next, m_heldBack.begin()->first);
         if (beating)
             next = std::min(next, m_nextHeartbeat);
         const Clock::time_point now = Clock::now();
@@ -315,20 +341,25 @@ void SimulatedInstrument::run()
                 m_changed.wait_until(lock, next);
             continue;
         }
-        if (!m_outbox.empty() && m_outbox.front().due <= now) {
+        if (!m_heldBack.empty() && m_heldBack.begin()->first <= now) {
+            const HeldBack held = std::move(m_heldBack.begin()->second);
+            m_heldBack.erase(m_heldBack.begin());
+            if (held.toInstrument)
+                m_inbox.push_back({now, held.port, held.bytes});
+            else
+                emitToEditor(held.port, held.bytes, lock);
+        } else if (!m_outbox.empty() && m_outbox.front().due <= now) {
             const Timed out = std::move(m_outbox.front());
             m_outbox.pop_front();
             m_traffic.bytesOut += out.bytes.size();
             ++m_traffic.messagesOut;
-            m_sending = true;
-            int const copies = copiesOnLink(m_toEditor, out.bytes, false);
-            lock.unlock();
+            Passage const passed = passage(m_toEditor, out.bytes, false);
             // A repeated message comes in the same packet as itself.
-            if (copies > 0)
-                m_service->emitFrom(port(out.port), copies == 2 ? out.bytes + out.bytes : out.bytes);
-            lock.lock();
-            m_sending = false;
-            m_changed.notify_all();
+            const QByteArray packet = passed.copies == 2 ? out.bytes + out.bytes : out.bytes;
+            if (passed.copies > 0 && passed.delay.count() > 0)
+                holdBack(now + passed.delay, false, out.port, packet);
+            else if (passed.copies > 0)
+                emitToEditor(out.port, packet, lock);
         } else if (!m_inbox.empty() && m_inbox.front().due <= now) {
             const Timed in = std::move(m_inbox.front());
             m_inbox.pop_front();

@@ -107,10 +107,15 @@ public:
     // packet, to the editor), with the same chance, as on a link that misses cycles, when the rule allows
     // (it is told every message in order and whether it goes to the
     // instrument; without it any may be lost or repeated). The chances are
-    // drawn from a fixed seed. Zero: no loss.
+    // drawn from a fixed seed. Zero: no loss by chance. The rule may also
+    // decide a message's fate itself, with or without a period: lost, or
+    // held back for a delay while the messages after it pass.
     struct LinkFate {
         bool mayLose = true;
         bool mayRepeat = true;
+        bool lose = false;
+        bool repeat = false;
+        std::chrono::milliseconds delay{0};
     };
     using LinkRule = std::function<LinkFate(const QByteArray& message, bool toInstrument)>;
     void setLossyLink(int period, LinkRule rule = {});
@@ -169,12 +174,20 @@ private:
     void answerMixingVoiceRemoval(int port, const InstrumentAddress& address);
     void schedule(int port, const QByteArray& bytes);
     void fault(const QString& what);
-    // One direction of the lossy link; copiesOnLink tells how often a
-    // message passes it (0, 1 or 2).
+    // One direction of the lossy link; passage tells how often a message
+    // passes it (0, 1 or 2) and how long it is held back.
     struct LossyDirection {
         std::mt19937 random;
     };
-    int copiesOnLink(LossyDirection& direction, const QByteArray& message, bool toInstrument);
+    struct Passage {
+        int copies = 1;
+        std::chrono::milliseconds delay{0};
+    };
+    Passage passage(LossyDirection& direction, const QByteArray& message, bool toInstrument);
+    // Under the lock: the copies of a message held back on the link until `due`.
+    void holdBack(Clock::time_point due, bool toInstrument, int port, const QByteArray& bytes);
+    // Under the lock, released while the service carries them.
+    void emitToEditor(int port, const QByteArray& bytes, std::unique_lock<std::mutex>& lock);
 
     std::shared_ptr<VirtualMidiDriver> m_service;
     InstrumentMemory m_memory;
@@ -185,6 +198,13 @@ private:
     mutable std::condition_variable m_receivedGrew;
     std::deque<Timed> m_inbox;
     std::deque<Timed> m_outbox;
+    // Messages held back on the link, by when they go on.
+    struct HeldBack {
+        bool toInstrument;
+        int port;
+        QByteArray bytes;
+    };
+    std::multimap<Clock::time_point, HeldBack> m_heldBack;
     Clock::time_point m_inLineFree{};
     Clock::time_point m_outLineFree{};
     Clock::time_point m_nextHeartbeat{};

@@ -190,6 +190,53 @@ TEST_F(TransportReadersTest, OversizedSysExIsDroppedAndCountedAndTheNextOneComes
     EXPECT_EQ(transport.inputCounters().oversizedSysEx, 1u);
 }
 
+// A reader that takes packets whole.
+class PacketReader : public TMIDIReaderRefConInterface {
+public:
+    int read(int length, const void*, bool, bool) override { return length; }
+    void readPacket(std::span<const QByteArray> messages) override
+    {
+        std::lock_guard lock(m_mutex);
+        m_packets.emplace_back(messages.begin(), messages.end());
+        m_arrived.notify_all();
+    }
+    std::vector<std::vector<QByteArray>> waitForPackets(size_t count)
+    {
+        std::unique_lock lock(m_mutex);
+        m_arrived.wait_for(lock, std::chrono::seconds(20), [&] { return m_packets.size() >= count; });
+        return m_packets;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_arrived;
+    std::vector<std::vector<QByteArray>> m_packets;
+};
+
+// The system-exclusive messages completed in one buffer reach a reader in
+// one packet, in order (one begun in an earlier buffer among them); a
+// buffer that completes none brings no packet. A reader that does not take
+// packets gets the same messages one by one.
+TEST_F(TransportReadersTest, TheMessagesCompletedInOneBufferReachAReaderAsOnePacket)
+{
+    PacketReader packets;
+    transport.registerMIDIobserver(&packets);
+    transport.registerMIDIobserver(&first);
+    transport.startPusherThread();
+    const QByteArray a = bytes({0xF0, 1, 0xF7});
+    const QByteArray b = bytes({0xF0, 2, 3, 0xF7});
+    const QByteArray c = bytes({0xF0, 4, 0xF7});
+    feed(a + a);
+    feed(bytes({0xF0, 2}));
+    feed(bytes({3, 0xF7, 0x90, 0x3C, 0x40}) + c + bytes({0xF0, 5}));
+    feed(bytes({0xF7}));
+    const std::vector<std::vector<QByteArray>> expected = {{a, a}, {b, c}, {bytes({0xF0, 5, 0xF7})}};
+    EXPECT_EQ(packets.waitForPackets(expected.size()), expected);
+    ASSERT_TRUE(first.waitForSysEx(5));
+    EXPECT_EQ(first.sysExMessages(), (std::vector<QByteArray>{a, a, b, c, bytes({0xF0, 5, 0xF7})}));
+    EXPECT_EQ(first.channelMessages(), std::vector<QByteArray>{bytes({0x90, 0x3C, 0x40})});
+}
+
 // A reader that holds the push thread until it is let go.
 class GateReader : public TMIDIReaderRefConInterface {
 public:

@@ -52,6 +52,12 @@ public:
         m_changed.wait(lock, [this] { return !m_holding; });
         return 0;
     }
+    int readMIDIPacketFromPort(int port, std::span<const QByteArray> messages) override
+    {
+        for (const QByteArray& message : messages)
+            readMIDIFromPort(port, message.constData(), int(message.size()), false, false);
+        return 0;
+    }
     bool wantsThru() const override { return m_thru; }
     void serviceCame() override
     {
@@ -117,6 +123,10 @@ public:
     int readMIDIFromPort(int port, const void* data, int length, bool prependF0, bool channel) override
     {
         return m_receiver.readMIDIFromPort(port, data, length, prependF0, channel);
+    }
+    int readMIDIPacketFromPort(int port, std::span<const QByteArray> messages) override
+    {
+        return m_receiver.readMIDIPacketFromPort(port, messages);
     }
     bool wantsThru() const override { return m_receiver.wantsThru(); }
     void serviceCame() override { m_receiver.serviceCame(); }

@@ -8,6 +8,7 @@
 #include "genericeditor/prefs/PreferencesDocument.h"
 
 #include "console/tests/instrument/SimulatedInstrument.h"
+#include "console/tests/instrument/tests/LoadedReaderPace.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -36,7 +37,7 @@ struct TestPortStore {
 
 // A proxy with its input and output on one port of the instrument, its
 // port identities in the store its service's proxies share, cleared and
-// removed as each of them goes.
+// removed as each of them goes; it reads at the pace that `pace` sets.
 class ShellMidiProxy : private TestPortStore, public GenericEditor_vst_kelta_keltb::TInputOutput {
 public:
     ShellMidiProxy(const std::shared_ptr<VirtualMidiDriver>& service, int instrumentPort, int memapiPort)
@@ -62,6 +63,25 @@ public:
     bool isOpen() const { return !portIdentity(Input).isNull() && !portIdentity(Output).isNull(); }
     void attach(MemAPI_vst_kelta_keltb::IMemAPI* memapi) { connect(memapi); }
     void detach() { connect(static_cast<MemAPI_vst_kelta_keltb::IMemAPI*>(nullptr)); }
+
+    bool write(int length, const void* data) override
+    {
+        pace.editorSends();
+        return TInputOutput::write(length, data);
+    }
+    int read(int length, const void* data, bool first, bool channel) override
+    {
+        const QByteArray message = QByteArray::fromRawData(static_cast<const char*>(data), length);
+        int taken = 0;
+        pace.deliver({&message, 1}, [&] { taken = TInputOutput::read(length, data, first, channel); });
+        return taken;
+    }
+    void readPacket(std::span<const QByteArray> messages) override
+    {
+        pace.deliver(messages, [&] { TInputOutput::readPacket(messages); });
+    }
+
+    LoadedReaderPace pace;
 
 private:
     QUuid identityOf(const QString& identifier, bool output) const

@@ -16,7 +16,9 @@
 #include <array>
 #include <atomic>
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 
 using namespace InstrumentSimTest;
 using ConsoleMemAPITest::waitFor;
@@ -440,9 +442,10 @@ class LossyLinkTest : public EditorMeetsInstrumentTest {
 protected:
     static constexpr int kPeriod = 50;
     LossyLinkTest() : EditorMeetsInstrumentTest(periods()) {}
-    // A retry period far longer than an acknowledge takes on two loaded
-    // cores: a step sent again while its first acknowledge is still on its
-    // way brings two, and the second cannot be told from the next step's.
+    explicit LossyLinkTest(EditorPeriods periods) : EditorMeetsInstrumentTest(periods) {}
+    // A retry period longer than an acknowledge takes on two loaded cores:
+    // a step sent again while its first acknowledge is still on its way
+    // brings two, and the next step waits for both.
     static EditorPeriods periods()
     {
         EditorPeriods periods = scaledPeriods();
@@ -569,6 +572,242 @@ TEST_F(LossyLinkTest, FullSendsAndReceivesOverALinkThatLosesAndRepeatsEndWithEve
     RecordProperty("repeated_sending", sendFaults.repeated);
     RecordProperty("lost_in_all", instrument().linkFaults().lost);
     RecordProperty("repeated_in_all", instrument().linkFaults().repeated);
+}
+
+// One message of a transfer lost, repeated or held back on the link past
+// the retry period (alone, or with the step's next sending's, as on a slow
+// link), either way, in a send or a receive: the step goes out again once
+// its answer is overdue, and the next step goes out only once every
+// sending's answer came or a retry period for each sending passed, so no
+// late answer of a copy is counted for the next step. The step after the
+// faulty one loses its first sending: an answer counted for it that is
+// not its own would leave its block unwritten at the instrument (sending)
+// or its block unasked (receiving). The editor reads as on a loaded
+// machine: what it does on an acknowledge is done before the shell's
+// proxy hands it the next delivery, so an acknowledge repeated in its
+// packet is always told from the next step's, or never.
+class OneFaultyMessageTest : public LossyLinkTest {
+protected:
+    static constexpr int kRetryMs = 400;
+    static constexpr std::chrono::milliseconds kLate{kRetryMs * 3 / 2};
+    static constexpr std::chrono::milliseconds kLessLate{kRetryMs * 5 / 4};
+    OneFaultyMessageTest() : LossyLinkTest(periods()) { joined.editorPort.pace.holdAfterAcknowledges(true); }
+    static EditorPeriods periods()
+    {
+        EditorPeriods periods = scaledPeriods();
+        periods.bulkRetryMs = kRetryMs;
+        return periods;
+    }
+
+    // Slow: the message and the step's next sending's (its copy or the
+    // copy's answer) are late, as on a link slower than the retry period;
+    // the second a little less, so that it comes before the next step's
+    // retry period ends.
+    enum class Fault { Lost, Repeated, Late, Slow };
+    struct Case {
+        const char* what;
+        Bulk_vst_kelta_keltb::BulkType kind;
+        bool send;
+        // The faulty message: the dump of this block (a set's footer when a
+        // set's header), the request of it, or the acknowledge of its dump.
+        InstrumentAddress step;
+        bool toInstrument;
+        Fault fault;
+    };
+
+    // The link's rule for one case: faults the case's message (twice when
+    // slow), then loses the next step's first sending whole.
+    class FaultyLink {
+    public:
+        explicit FaultyLink(const Case& c) : m_case(c) {}
+        SimulatedInstrument::LinkFate operator()(const QByteArray& message, bool toInstrument)
+        {
+            const std::optional<InstrumentSim::AddressedMessage> parsed = InstrumentSim::parse(message);
+            const bool dump = parsed && isDump(*parsed);
+            if (toInstrument && dump && m_probe == Probe::Losing) {
+                if (parsed->address[0] == InstrumentSim::kFooterHigh)
+                    m_probe = Probe::Done;
+                return {.lose = true};
+            }
+            if (toInstrument && parsed && m_faulted && m_probe == Probe::Waiting && startsOtherStep(*parsed)) {
+                const bool set = m_case.send && parsed->address[0] == InstrumentSim::kHeaderHigh;
+                m_probe = set ? Probe::Losing : Probe::Done;
+                return {.lose = true};
+            }
+            if (m_case.send && toInstrument && dump && parsed->address == answerOf())
+                m_stepPassed = true;
+            if (m_faults == (m_case.fault == Fault::Slow ? 2 : 1) || toInstrument != m_case.toInstrument)
+                return noChance();
+            const bool acknowledge = !parsed && message.size() == 5 && message[3] == char(0x02);
+            if (!(m_case.send && !toInstrument ? acknowledge && m_stepPassed : parsed && isFaulty(*parsed)))
+                return noChance();
+            m_faulted = true;
+            ++m_faults;
+            switch (m_case.fault) {
+            case Fault::Lost: return {.mayLose = false, .mayRepeat = false, .lose = true};
+            case Fault::Repeated: return {.mayLose = false, .mayRepeat = false, .repeat = true};
+            case Fault::Late: return {.mayLose = false, .mayRepeat = false, .delay = kLate};
+            case Fault::Slow:
+                return {.mayLose = false, .mayRepeat = false, .delay = m_faults == 1 ? kLate : kLessLate};
+            }
+            return noChance();
+        }
+        bool faulted() const { return m_faults == (m_case.fault == Fault::Slow ? 2 : 1); }
+        bool probed() const { return m_probe == Probe::Done; }
+
+    private:
+        enum class Probe { Waiting, Losing, Done };
+        static SimulatedInstrument::LinkFate noChance() { return {.mayLose = false, .mayRepeat = false}; }
+        static bool isDump(const InstrumentSim::AddressedMessage& m) { return m.status == kDumpStatus; }
+        // The message that answers the step, or closes it: a set's footer.
+        InstrumentAddress answerOf() const
+        {
+            if (m_case.step[0] != InstrumentSim::kHeaderHigh)
+                return m_case.step;
+            return {InstrumentSim::kFooterHigh, m_case.step[1], m_case.step[2]};
+        }
+        bool isFaulty(const InstrumentSim::AddressedMessage& m) const
+        {
+            if (m_case.send || m_case.toInstrument == false)
+                return isDump(m) && m.address == answerOf();
+            return m.status == kRequestStatus && m.address == m_case.step;
+        }
+        // The first message of a step other than the case's.
+        bool startsOtherStep(const InstrumentSim::AddressedMessage& m) const
+        {
+            if (m.address == m_case.step)
+                return false;
+            if (!m_case.send)
+                return m.status == kRequestStatus;
+            return isDump(m) && (m.address[0] == InstrumentSim::kHeaderHigh || m_case.step[0] != InstrumentSim::kHeaderHigh);
+        }
+
+        Case m_case;
+        bool m_stepPassed = false;
+        bool m_faulted = false;
+        int m_faults = 0;
+        Probe m_probe = Probe::Waiting;
+    };
+
+    // The blocks that a transfer of the kind carries: those a whole send
+    // of it brings back from spoiled to the editor's.
+    std::set<InstrumentMemory::Contents::key_type> blocksOf(Bulk_vst_kelta_keltb::BulkType kind,
+                                                           const InstrumentMemory::Contents& editors)
+    {
+        write(editors, true);
+        EXPECT_TRUE(joined.transfer(kind, true));
+        std::set<InstrumentMemory::Contents::key_type> blocks;
+        const InstrumentMemory::Contents sent = instrument().memory().contents();
+        for (const auto& [key, bytes] : editors)
+            if (const auto found = sent.find(key); found != sent.end() && found->second == bytes)
+                blocks.insert(key);
+        return blocks;
+    }
+    // Receives the kind from the instrument holding the editor's blocks
+    // spoiled (after the editor took them unspoiled), with the rule on the
+    // link for the spoiled receive, and sends it back whole: what the
+    // instrument then holds of the kind's blocks. The editor ends holding
+    // its own blocks again.
+    InstrumentMemory::Contents receivedSentBack(Bulk_vst_kelta_keltb::BulkType kind,
+                                                const InstrumentMemory::Contents& editors,
+                                                const std::set<InstrumentMemory::Contents::key_type>& blocks,
+                                                SimulatedInstrument::LinkRule rule, bool& complete)
+    {
+        write(editors, false);
+        EXPECT_TRUE(joined.transfer(kind, false));
+        write(editors, true);
+        instrument().setLossyLink(0, std::move(rule));
+        complete = joined.transfer(kind, false);
+        instrument().setLossyLink(0);
+        EXPECT_TRUE(joined.transfer(kind, true));
+        InstrumentMemory::Contents held;
+        const InstrumentMemory::Contents all = instrument().memory().contents();
+        for (const auto& key : blocks)
+            if (const auto found = all.find(key); found != all.end())
+                held.insert(*found);
+        write(editors, false);
+        EXPECT_TRUE(joined.transfer(kind, false));
+        return held;
+    }
+
+    static constexpr unsigned char kRequestStatus = 0x20;
+};
+
+TEST_F(OneFaultyMessageTest, AStepWhoseMessageIsLostRepeatedOrLateEndsOnceAndTheNextStepCountsOnlyItsOwnAnswer)
+{
+    namespace Bulk = Bulk_vst_kelta_keltb;
+    const InstrumentAddress arpeggioNames{0x70, 0x10, 0x03};
+    const InstrumentAddress drumVoice{0x0E, 0x28, 0x03};
+    const Case cases[] = {
+        {"sending, a block lost on its way", Bulk::kUserArpeggioNames, true, arpeggioNames, true, Fault::Lost},
+        {"sending, a block late", Bulk::kUserArpeggioNames, true, arpeggioNames, true, Fault::Late},
+        {"sending, a block's acknowledge lost", Bulk::kUserArpeggioNames, true, arpeggioNames, false, Fault::Lost},
+        {"sending, a block's acknowledge repeated", Bulk::kUserArpeggioNames, true, arpeggioNames, false,
+         Fault::Repeated},
+        {"sending, a block's acknowledge late", Bulk::kUserArpeggioNames, true, arpeggioNames, false, Fault::Late},
+        {"sending, a block and its copy late", Bulk::kUserArpeggioNames, true, arpeggioNames, true, Fault::Slow},
+        {"sending, a block's acknowledges late", Bulk::kUserArpeggioNames, true, arpeggioNames, false,
+         Fault::Slow},
+        {"sending, a set's footer lost", Bulk::kUserDrumVoices, true, drumVoice, true, Fault::Lost},
+        {"sending, a set's acknowledge lost", Bulk::kUserDrumVoices, true, drumVoice, false, Fault::Lost},
+        {"sending, a set's acknowledge repeated", Bulk::kUserDrumVoices, true, drumVoice, false, Fault::Repeated},
+        {"sending, a set's acknowledge late", Bulk::kUserDrumVoices, true, drumVoice, false, Fault::Late},
+        {"sending, a set's acknowledges late", Bulk::kUserDrumVoices, true, drumVoice, false, Fault::Slow},
+        {"receiving, a request lost", Bulk::kUserArpeggioNames, false, arpeggioNames, true, Fault::Lost},
+        {"receiving, a request repeated", Bulk::kUserArpeggioNames, false, arpeggioNames, true, Fault::Repeated},
+        {"receiving, a request late", Bulk::kUserArpeggioNames, false, arpeggioNames, true, Fault::Late},
+        {"receiving, a request and its copy late", Bulk::kUserArpeggioNames, false, arpeggioNames, true,
+         Fault::Slow},
+        {"receiving, a block lost", Bulk::kUserArpeggioNames, false, arpeggioNames, false, Fault::Lost},
+        {"receiving, a block repeated", Bulk::kUserArpeggioNames, false, arpeggioNames, false, Fault::Repeated},
+        {"receiving, a block late", Bulk::kUserArpeggioNames, false, arpeggioNames, false, Fault::Late},
+        {"receiving, a set's request late", Bulk::kUserDrumVoices, false, drumVoice, true, Fault::Late},
+        {"receiving, a set's footer late", Bulk::kUserDrumVoices, false, drumVoice, false, Fault::Late},
+    };
+    ASSERT_FALSE(joined.holdEditorDataAtInstrument({Bulk::kUserArpeggioNames, Bulk::kUserDrumVoices}));
+    const InstrumentMemory::Contents editors = instrument().memory().contents();
+    joined.setOnline(Online::Ready);
+    std::map<Bulk::BulkType, std::set<InstrumentMemory::Contents::key_type>> blocks;
+    std::map<Bulk::BulkType, InstrumentMemory::Contents> received;
+    for (Bulk::BulkType kind : {Bulk::kUserArpeggioNames, Bulk::kUserDrumVoices}) {
+        blocks[kind] = blocksOf(kind, editors);
+        ASSERT_FALSE(blocks[kind].empty()) << kind;
+        bool complete = false;
+        received[kind] = receivedSentBack(kind, editors, blocks[kind], {}, complete);
+        ASSERT_TRUE(complete) << kind;
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Outcomes outcomes(joined);
+        auto link = std::make_shared<FaultyLink>(c);
+        SimulatedInstrument::LinkRule rule = [link](const QByteArray& message, bool toInstrument) {
+            return (*link)(message, toInstrument);
+        };
+        bool complete = false;
+        if (c.send) {
+            write(editors, true);
+            instrument().setLossyLink(0, rule);
+            complete = joined.transfer(c.kind, true);
+            instrument().setLossyLink(0);
+            const InstrumentMemory::Contents sent = instrument().memory().contents();
+            std::vector<QString> differ;
+            for (const auto& key : blocks[c.kind])
+                if (const auto found = sent.find(key); found == sent.end() || found->second != editors.at(key))
+                    differ.push_back(EditorAndInstrument::hex(key.second) + QStringLiteral(" of set ") +
+                                     EditorAndInstrument::hex(key.first));
+            EXPECT_TRUE(differ.empty()) << differ.size() << " blocks unwritten, the first "
+                                        << differ.front().toStdString();
+        } else {
+            const InstrumentMemory::Contents held = receivedSentBack(c.kind, editors, blocks[c.kind], rule, complete);
+            EXPECT_TRUE(held == received[c.kind]) << "the received blocks differ from a whole receive's";
+        }
+        EXPECT_TRUE(complete);
+        EXPECT_TRUE(link->faulted());
+        EXPECT_TRUE(link->probed());
+        EXPECT_TRUE(outcomes.bulkErrors.empty()) << outcomes.bulkErrors.front();
+        ASSERT_TRUE(instrument().waitIdle(10s));
+        EXPECT_TRUE(instrument().faults().empty()) << instrument().faults().front().toStdString();
+    }
 }
 
 // The editor's own periods: two heartbeat periods of silence, in real time.

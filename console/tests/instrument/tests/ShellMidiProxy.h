@@ -2,6 +2,7 @@
 
 #include "console/memapi/tests/MemAPIFixture.h"
 #include "console/tests/instrument/SimulatedInstrument.h"
+#include "console/tests/instrument/tests/LoadedReaderPace.h"
 
 #include "framework/memapi/IMemAPI.h"
 #include "framework/memapi/TMIDIProxyInOut.h"
@@ -17,7 +18,9 @@ using namespace std::chrono_literals;
 // The editor shell's MIDI proxy of one memory-API port, in the shell's
 // place: a transport with its input and output on one port of the
 // instrument; what the memory API writes leaves there, what arrives goes
-// to MAPI_readMIDIFromPort of the attached memory API.
+// to MAPI_readMIDIFromPort of the attached memory API, a packet's
+// system-exclusive messages together to MAPI_readMIDIPacketFromPort, at
+// the pace that `pace` sets.
 class ShellMidiProxy : public MemAPI_vst_kelta_keltb::TMIDIProxyInOut,
                        public Transport_vst_kelta_keltb::TMIDIReaderRefConInterface {
 public:
@@ -51,7 +54,11 @@ public:
     }
     void detach() { attach(nullptr); }
 
-    bool write(int length, const void* data) override { return m_transport->outputData(length, data); }
+    bool write(int length, const void* data) override
+    {
+        pace.editorSends();
+        return m_transport->outputData(length, data);
+    }
     // The instrument's port, both ways, while it is open: the editor port is connected.
     QUuid portIdentity(int) const override { return m_identity; }
     void setReceiveChannelMessages(bool on) override
@@ -61,11 +68,24 @@ public:
     }
     int read(int length, const void* data, bool, bool channel) override
     {
-        std::lock_guard lock(m_mutex);
-        if (m_memapi != nullptr && (!channel || m_channelMessages))
-            m_memapi->MAPI_readMIDIFromPort(m_memapiPort, data, length, false, channel);
+        const QByteArray message = QByteArray::fromRawData(static_cast<const char*>(data), length);
+        pace.deliver({&message, 1}, [&] {
+            std::lock_guard lock(m_mutex);
+            if (m_memapi != nullptr && (!channel || m_channelMessages))
+                m_memapi->MAPI_readMIDIFromPort(m_memapiPort, data, length, false, channel);
+        });
         return length;
     }
+    void readPacket(std::span<const QByteArray> messages) override
+    {
+        pace.deliver(messages, [&] {
+            std::lock_guard lock(m_mutex);
+            if (m_memapi != nullptr)
+                m_memapi->MAPI_readMIDIPacketFromPort(m_memapiPort, messages);
+        });
+    }
+
+    LoadedReaderPace pace;
 
 private:
     int m_memapiPort;
