@@ -17,6 +17,7 @@
 #include "addons/maineditor/tree/TreePart.h"
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
 
+#include "console/addresses/AddressCounts.h"
 #include "console/addresses/InsideAddresses.h"
 #include "widgets/binding/ReadingOrder.h"
 #include "widgets/binding/tests/AccessibleWalk.h"
@@ -28,8 +29,10 @@
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
 #include "widgets/dials/CDial.h"
+#include "widgets/frames/CExpress.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QSet>
 #include <QTest>
 
@@ -45,6 +48,7 @@ namespace {
 using namespace MainEditor_vst_kelta_keltb;
 using Window = MainEditorIEditorExtensions_vst_kelta_keltb;
 namespace EditorState = ConsoleAddresses_vst_kelta_keltb::EditorState;
+namespace EditFlag = ConsoleAddresses_vst_kelta_keltb::EditFlag;
 
 constexpr int VoiceMode = 0;
 constexpr int SongMode = 3;
@@ -357,6 +361,90 @@ TEST_F(MainWindowWalk, TheMultiCommonGlobalAndAudioInputPages)
     if (audioTree().selectADFenlinkEffect->isVisible())
         click(audioTree().selectADFenlinkEffect);
     walkPage("audio_input_effect", SongMode, TreePage::ADFenlinkEffect);
+    panels.services.shell->hide();
+}
+
+// With every edit flag raised, the lamps a common page shows have their
+// caption before them, measured as the walk measures every drawn string,
+// and the pointer resting on a lamp has the information area name it.
+TEST_F(MainWindowWalk, TheEditFlagLampsOfTheCommonPagesAreCaptionedAndExplained)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.services.shell.get()));
+    const auto raiseEditFlags = [&] {
+        for (const short flag : {EditFlag::kAll, EditFlag::kGlobal, EditFlag::kMulti})
+            stack.set(EditFlag::element, flag, 0, 1);
+        for (short part = 0; part < ConsoleAddresses_vst_kelta_keltb::kParts; ++part)
+            stack.set(EditFlag::element, EditFlag::kVoice, part, 1);
+    };
+    const QLabel* info = window.treeAndInfo()->findChild<QLabel*>(QStringLiteral("info"));
+    ASSERT_NE(info, nullptr);
+    const struct {
+        const char* screen;
+        int mode;
+        std::function<void()> open;
+        QStringList lamps;
+    } screens[] = {
+        {"multi_effect", SongMode,
+         [&] {
+             window.selectMultiCommon(true);
+             window.editMode();
+             settleWindow();
+             click(multiTree().selectMultiCommon);
+             click(multiTree().selectMultiCommonEffect);
+         },
+         {QStringLiteral("Multi Edit Flag"), QStringLiteral("Global Edit Flag"), QStringLiteral("File Edit Flag")}},
+        {"master_fx_eq", VoiceMode,
+         [&] {
+             window.selectMultiCommon(true);
+             settleWindow();
+             click(multiTree().selectGlobalSettings);
+             click(multiTree().selectGlobalSettingsMasterFXEQ);
+         },
+         {QStringLiteral("Global Edit Flag"), QStringLiteral("File Edit Flag")}},
+        {"general", VoiceMode,
+         [&] {
+             window.selectVoicePart(true);
+             window.editMode();
+             settleWindow();
+             click(partTree().selectNormalPartCommon);
+             click(partTree().selectPartCommonGeneral);
+         },
+         {QStringLiteral("Voice Edit Flag"), QStringLiteral("Global Edit Flag"), QStringLiteral("File Edit Flag")}},
+    };
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.screen);
+        setMode(screen.mode);
+        screen.open();
+        raiseEditFlags();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isSlideRunning(); }, 5000));
+        settleWindow();
+        CEditor* page = window.currentEditPage();
+        ASSERT_NE(page, nullptr);
+        QStringList explained;
+        for (CExpress* lamp : {page->voiceEditFlag(), page->multiEditFlag(), page->globalEditFlag(),
+                               page->fileEditFlag()}) {
+            if (!lamp->isVisible())
+                continue;
+            EXPECT_EQ(page->childAt(lamp->geometry().center()), nullptr)
+                << "a control covers the lamp: "
+                << page->childAt(lamp->geometry().center())->objectName().toStdString();
+            QTest::mouseMove(page, lamp->geometry().center());
+            const bool told = QTest::qWaitFor(
+                [&] { return screen.lamps.contains(info->text().section(QLatin1Char('\n'), 0, 0)); }, 3000);
+            EXPECT_TRUE(told) << "under a lamp the area says "
+                              << info->text().toStdString();
+            explained << info->text().section(QLatin1Char('\n'), 0, 0);
+            QTest::mouseMove(page, QPoint(page->width() / 2, page->height() - 2));
+            settleWindow();
+        }
+        EXPECT_EQ(explained, screen.lamps);
+        ASSERT_NE(page->editFlagCaption(), nullptr);
+        EXPECT_TRUE(page->editFlagCaption()->isVisible());
+        keepAndWalk(QStringLiteral("%1-%2-edited")
+                        .arg(QString::fromLatin1(screen.screen),
+                             screen.mode == VoiceMode ? QStringLiteral("voice") : QStringLiteral("mixing")),
+                    *page);
+    }
     panels.services.shell->hide();
 }
 
