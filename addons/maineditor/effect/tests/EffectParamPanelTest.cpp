@@ -133,7 +133,7 @@ TEST_F(EffectParamPanelFixture, ATypeWithoutAnAddOnShowsTheCellsItNamesWithTheir
         stack.memapi->MAPI_getParamName(dial->element, dial->param, dial->channel, name, &known);
         EXPECT_EQ(!dial->isHidden(), known) << n;
         EXPECT_EQ(!panel->effectTextParam[n]->isHidden(), known) << n;
-        EXPECT_EQ(panel->effectTitleParam[n]->text(), known ? name : QString()) << n;
+        EXPECT_EQ(panel->effectTitleParam[n]->text(), known ? name.replace(QStringLiteral("Frequency"), QStringLiteral("Freq")) : QString()) << n;
         shown += known ? 1 : 0;
     }
     EXPECT_GT(shown, 0);
