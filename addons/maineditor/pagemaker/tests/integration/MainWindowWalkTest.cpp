@@ -19,6 +19,7 @@
 
 #include "console/addresses/AddressCounts.h"
 #include "console/addresses/InsideAddresses.h"
+#include "framework/memapi/TMemProxy.h"
 #include "widgets/binding/ReadingOrder.h"
 #include "widgets/binding/tests/AccessibleWalk.h"
 #include "widgets/pictures/PictureLine.h"
@@ -445,6 +446,54 @@ TEST_F(MainWindowWalk, TheEditFlagLampsOfTheCommonPagesAreCaptionedAndExplained)
                              screen.mode == VoiceMode ? QStringLiteral("voice") : QStringLiteral("mixing")),
                     *page);
     }
+    panels.services.shell->hide();
+}
+
+// The EQ knobs a page shows only in some settings have their captions over
+// them once shown: the master EQ's low and high Q with the peaking shapes,
+// the LFO/EQ page's resonance with the peaking type.
+TEST_F(MainWindowWalk, TheEqKnobsShownOnlyInSomeSettingsAreCaptionedWhenShown)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.services.shell.get()));
+    // Sets what the named control of the shown page edits.
+    const auto setControl = [&](const char* control, int value) {
+        CEditor* page = window.currentEditPage();
+        ASSERT_NE(page, nullptr);
+        const auto* bound = dynamic_cast<const MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb*>(
+            page->findChild<QWidget*>(QLatin1String(control)));
+        ASSERT_NE(bound, nullptr) << control;
+        stack.set(bound->element, bound->param, bound->channel, value);
+        settleWindow();
+    };
+    const auto expectShown = [&](std::initializer_list<const char*> knobs) {
+        for (const char* knob : knobs) {
+            const auto* dial = window.currentEditPage()->findChild<CDial_vst_kelta_keltb*>(QLatin1String(knob));
+            ASSERT_NE(dial, nullptr) << knob;
+            EXPECT_TRUE(dial->isVisible()) << knob;
+            EXPECT_TRUE(dial->accessibleName().startsWith(QLatin1String("EQ "))) << dial->accessibleName().toStdString();
+        }
+    };
+    setMode(SongMode);
+    window.selectMultiCommon(true);
+    window.editMode();
+    settleWindow();
+    click(multiTree().selectMultiCommon);
+    click(multiTree().selectMultiCommonMasterFXEQ);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isSlideRunning(); }, 5000));
+    setControl("lowShape1", 1);
+    setControl("highShape1", 1);
+    expectShown({"lowQ", "highQ"});
+    walkPage("master_fx_eq_peaking", SongMode, TreePage::MultiCommonMasterFXEQ);
+
+    window.selectMultiPart(0, true);
+    window.editMode();
+    settleWindow();
+    click(partTree().selectElement1);
+    click(partTree().selectElementLFOEQ);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isSlideRunning(); }, 5000));
+    setControl("eqType", 1);
+    expectShown({"resonance"});
+    walkPage("lfoeq_peaking", SongMode, TreePage::ElementLFOEQ);
     panels.services.shell->hide();
 }
 
