@@ -1,9 +1,10 @@
 // The generic cells' titles of every effect parameter panel, over every
 // effect type each panel offers, as a person reads them: every EQ knob's
 // title fits its cell at the captions' one size, so they all show in one
-// size; every title stands over its own knob, and no title's words run
-// into another title or a control.
+// size; every title stands whole in its box (no descender cut) over its
+// own knob, and no title's words run into another title or a control.
 #include "addons/maineditor/effect/EffectParamVariants.h"
+#include "addons/maineditor/effect/EffectParamVocoder.h"
 #include "addons/maineditor/effect/tests/EffectEditorServices.h"
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
 
@@ -34,6 +35,14 @@ QRect wordsOf(const CExpress& title)
     return QFontMetrics(font)
         .boundingRect(area, static_cast<int>(title.alignment()), title.text())
         .translated(title.geometry().topLeft());
+}
+
+// The height of a line of the title's font as it is written.
+int lineHeightOf(const CExpress& title)
+{
+    return QFontMetrics(NS_Utilities_vst_kelta_keltb::fittedStandIn(title.font(), title.text(),
+                                                                    title.geometry().width()))
+        .height();
 }
 
 // The font a title is written in, and whether it is the captions' one:
@@ -96,6 +105,7 @@ TEST(EffectParamCaptions, EveryTypesTitlesFitInOneSizeOverTheirKnobsAndApart)
                     continue;
                 SCOPED_TRACE(QStringLiteral("type %1: %2").arg(value).arg(title.text()).toStdString());
                 const QRect words = wordsOf(title);
+                EXPECT_LE(lineHeightOf(title), title.geometry().height()) << "the box cuts the letters";
                 if (title.text().startsWith(QLatin1String("EQ ")))
                     EXPECT_TRUE(inTheCaptionsSize(title)) << "drawn smaller or narrower than the other EQ titles";
                 const QRect dial = panel->effectDialParam[n]->geometry();
@@ -117,6 +127,23 @@ TEST(EffectParamCaptions, EveryTypesTitlesFitInOneSizeOverTheirKnobsAndApart)
     }
     EXPECT_GT(eqTitles, 0) << "no type showed an EQ knob";
     stack.memapi->MAPI_associate(nullptr, nullptr, 0, nullptr);
+}
+
+// The vocoder's own panel: each title whole in its box and over its knob.
+TEST(EffectParamCaptions, TheVocodersTitlesStandWholeOverTheirKnobs)
+{
+    EffectParamVocoder panel;
+    panel.resize(503, 194);
+    for (std::size_t k = 0; k < panel.titles.size(); ++k) {
+        const int number = EffectParamVocoder::TitledParameters[k];
+        SCOPED_TRACE(number);
+        CExpress& title = *panel.titles[k];
+        title.setText(QStringLiteral("Dry/Wet Balance"));
+        EXPECT_LE(lineHeightOf(title), title.geometry().height()) << "the box cuts the letters";
+        const auto* dial = panel.findChild<QWidget*>(QStringLiteral("vocoderDialParam%1").arg(number));
+        ASSERT_NE(dial, nullptr);
+        EXPECT_LT(title.geometry().bottom(), dial->geometry().top()) << "the title stands beside or under its knob";
+    }
 }
 
 } // namespace

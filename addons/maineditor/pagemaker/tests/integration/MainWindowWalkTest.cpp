@@ -6,6 +6,7 @@
 // control's accessible value is its parameter's display text and follows
 // the parameter; every string it draws stands 4.5:1 and 8 pixels of ink,
 // and every EQ knob has its caption over it, all in one size.
+#include "addons/maineditor/effect/EffectParamVariants.h"
 #include "addons/maineditor/effect/EffectPictures.h"
 #include "addons/maineditor/element/pitchfilter/PitchFilterPictures.h"
 #include "addons/maineditor/mixer/tests/WindowWithPanels.h"
@@ -31,6 +32,7 @@
 #include "widgets/buttons/CRadioButton.h"
 #include "widgets/dials/CDial.h"
 #include "widgets/frames/CExpress.h"
+#include "widgets/popups/CVPopup.h"
 
 #include <QDir>
 #include <QLabel>
@@ -148,6 +150,28 @@ int expectEqCaptionsOverTheirKnobs(CEditor& page)
     return knobs;
 }
 
+// Whether two drawn pieces are one string written in parts on one line (a
+// menu's underlined letter and the rest of its word), meeting at a pixel.
+bool onePieceAfterAnother(const QRect& a, const QRect& b)
+{
+    return a.top() == b.top() && a.height() == b.height() && (a & b).width() <= 1;
+}
+
+// No string the window draws runs into another: the places of any two
+// drawn strings lie apart.
+void expectTextsApart(QWidget& window)
+{
+    const std::vector<DrawnTexts::Text> texts = DrawnTexts::drawnBy(window);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_TRUE(!texts[i].place.intersects(texts[j].place) ||
+                        onePieceAfterAnother(texts[i].place, texts[j].place))
+                << "\"" << texts[i].text.toStdString() << "\" at (" << texts[i].place.x() << ","
+                << texts[i].place.y() << ") " << texts[i].place.width() << "x" << texts[i].place.height()
+                << " runs into \"" << texts[j].text.toStdString() << "\" at (" << texts[j].place.x() << ","
+                << texts[j].place.y() << ") " << texts[j].place.width() << "x" << texts[j].place.height();
+}
+
 void settleWindow()
 {
     for (int i = 0; i < 30; ++i)
@@ -201,6 +225,7 @@ protected:
         EXPECT_TRUE(legibility.dim.isEmpty()) << legibility.dim.join(QStringLiteral("\n")).toStdString();
         EXPECT_TRUE(legibility.small.isEmpty()) << legibility.small.join(QStringLiteral("\n")).toStdString();
         std::printf("%s\n", DrawnTexts::summaryOf(screen, legibility).c_str());
+        expectTextsApart(*walked.window());
     }
     void walkPage(const char* name, int mode, TreePage kind)
     {
@@ -494,6 +519,42 @@ TEST_F(MainWindowWalk, TheEqKnobsShownOnlyInSomeSettingsAreCaptionedWhenShown)
     setControl("eqType", 1);
     expectShown({"resonance"});
     walkPage("lfoeq_peaking", SongMode, TreePage::ElementLFOEQ);
+    panels.services.shell->hide();
+}
+
+// Every effect type of a part's insertion effect, as its parameter panel
+// titles its knobs on the part's effect page: no title runs into another
+// string the window draws.
+TEST_F(MainWindowWalk, EveryInsertionTypesTitlesStandApart)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.services.shell.get()));
+    setMode(SongMode);
+    window.selectMultiPart(0, true);
+    window.editMode();
+    settleWindow();
+    click(partTree().selectNormalPartCommon);
+    click(partTree().selectPartCommonEffect);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isSlideRunning(); }, 5000));
+    CEditor* page = window.currentEditPage();
+    ASSERT_NE(page, nullptr);
+    const auto* panel = page->findChild<EffectParamPartInsertion*>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    const CVPopup_vst_kelta_keltb* type = panel->effectType;
+    const int last = stack.memapi->MAPI_getIndParamMax(type->element, type->param, type->channel);
+    ASSERT_GT(last, 0);
+    int titled = 0;
+    for (int value = 0; value <= last; ++value) {
+        SCOPED_TRACE(value);
+        stack.set(type->element, type->param, type->channel, value);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return type->value() == value && !panel->typeChangePending(); }, 2000));
+        settleWindow();
+        if (panel->effectParamBackground->isHidden())
+            continue; // an add-on editor of its own
+        ++titled;
+        expectTextsApart(*page->window());
+    }
+    EXPECT_GT(titled, 0);
     panels.services.shell->hide();
 }
 
