@@ -172,6 +172,22 @@ void expectTextsApart(QWidget& window)
                 << texts[j].place.y() << ") " << texts[j].place.width() << "x" << texts[j].place.height();
 }
 
+// The captions of the page's picture as the grabbed page shows them: each
+// one's words drawn and uncovered, none over another or over a control.
+void expectPictureCaptionsApart(CEditor& page)
+{
+    const std::span<const PictureLabel> labels = backgroundLabels(page);
+    const QImage grabbed = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage background = page.backgroundPixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    CaptionPlacement::expectCaptionsDrawnApart(background, grabbed, labels);
+    for (const PictureLabel& label : labels)
+        for (const QWidget* control : page.findChildren<QWidget*>())
+            if (control->isVisibleTo(&page) && AccessibleWalk::isControl(*control) && groundOf(*control) == &page)
+                EXPECT_FALSE(CaptionPlacement::wordsBox(background, label.place)
+                                 .intersects(QRect(control->mapTo(&page, QPoint(0, 0)), control->size())))
+                    << label.text << " lies under " << control->objectName().toStdString();
+}
+
 void settleWindow()
 {
     for (int i = 0; i < 30; ++i)
@@ -236,6 +252,7 @@ protected:
         ASSERT_NE(page, nullptr) << name;
         ASSERT_EQ(TablePageMaker::kindOf(*page), kind) << name;
         const int eqKnobs = expectEqCaptionsOverTheirKnobs(*page);
+        expectPictureCaptionsApart(*page);
         if (kind == TreePage::PartCommonGeneral || kind == TreePage::ElementLFOEQ ||
             kind == TreePage::MultiCommonMasterFXEQ)
             EXPECT_GT(eqKnobs, 0) << name << " shows its EQ knobs";
