@@ -6,6 +6,7 @@
 #include "console/memapi/J7RIMemAPI.h"
 #include "framework/memapi/CSimpleNotifier.h"
 #include "framework/utilities/HueConversion.h"
+#include "widgets/binding/ReadingOrder.h"
 #include "widgets/frames/CExpress.h"
 
 #include <QLabel>
@@ -142,7 +143,16 @@ void CEditor::showEvent(QShowEvent* event)
 {
     m_updateDepth = 0;
     restartUpdate();
+    // Tab follows the page as it is read, across the panels it holds too,
+    // which their own forms arrange only among themselves.
+    Widgets_vst_kelta_keltb::arrangeInReadingOrder(*this);
     CBgFrame_vst_kelta_keltb::showEvent(event);
+}
+
+bool CEditor::focusNextPrevChild(bool next)
+{
+    Widgets_vst_kelta_keltb::arrangeInReadingOrder(*this);
+    return CBgFrame_vst_kelta_keltb::focusNextPrevChild(next);
 }
 
 CExpress* CEditor::editFlag(EditFlagLamps::Kind kind)

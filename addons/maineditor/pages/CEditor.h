@@ -21,7 +21,7 @@ class QLabel;
 // It keeps the window and the memory API, covers the page with a mask while
 // a compare runs, makes the four edit-flag LEDs on first request, follows
 // the instrument's voice mode, and counts nested suspensions of the page's
-// repainting. The hooks (refresh, copy and paste, show and hide of
+// repainting; a shown page's controls take Tab in reading order. The hooks (refresh, copy and paste, show and hide of
 // mode-dependent widgets) do nothing here; pages override them and call the
 // base where it works. A page is made without a parent widget: the window
 // gives it one while it shows it and detaches it, keeping it, when another
@@ -88,6 +88,9 @@ protected slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Tab and Shift+Tab follow the page's reading order as it stands now,
+    // with the controls a setting showed meanwhile.
+    bool focusNextPrevChild(bool next) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     // The mode notifier made and the mode read: the part of initialize
