@@ -139,7 +139,8 @@ TEST_F(OtherDialogScreensTest, TabGoesThroughEveryDialogInReadingOrder)
         const char* why;
     } dialogs[] = {
         {1, 1, "Initialize Current Mixing"}, {2, 1, "Initialize Current Part Voice"}, {2, 0, "Initialize Current Voice"},
-        {3, 1, "Setup"},  {4, 1, "Hardware Utility"}, {6, 1, "Data Sync"},
+        {3, 1, "Setup"},  {4, 1, "Hardware Utility"}, {5, 1, "VSTi Setup"}, {6, 1, "Data Sync"},
+        {7, 1, "Synchronisation"},
     };
     stack.setOnline(2);
     for (const auto& dialog : dialogs) {
