@@ -7,14 +7,41 @@
 
 namespace Widgets_vst_kelta_keltb {
 
+namespace {
+
+struct Placed {
+    QWidget* control;
+    QPoint at;
+    int chain; // where it stood in the focus chain
+    int row = 0;
+};
+
+// Orders the controls rows from the top, each from the left: from the top
+// down, a control starts a row unless it stands within a row's height
+// below the row's first control.
+void intoRows(std::vector<Placed>::iterator first, std::vector<Placed>::iterator last)
+{
+    if (first == last)
+        return;
+    std::stable_sort(first, last, [](const Placed& a, const Placed& b) { return a.at.y() < b.at.y(); });
+    int rowTop = first->at.y();
+    int row = 0;
+    for (auto control = first; control != last; ++control) {
+        if (control->at.y() - rowTop >= ReadingRowHeight) {
+            rowTop = control->at.y();
+            ++row;
+        }
+        control->row = row;
+    }
+    std::stable_sort(first, last, [](const Placed& a, const Placed& b) {
+        return std::make_tuple(a.row, a.at.x()) < std::make_tuple(b.row, b.at.x());
+    });
+}
+
+} // namespace
+
 void arrangeInReadingOrder(QWidget& root)
 {
-    struct Placed {
-        QWidget* control;
-        QPoint at;
-        int chain; // where it stood in the focus chain
-        int row = 0;
-    };
     std::vector<Placed> placed;
     int chain = 0;
     for (QWidget* widget = root.nextInFocusChain(); widget != &root; widget = widget->nextInFocusChain(), ++chain)
@@ -25,21 +52,13 @@ void arrangeInReadingOrder(QWidget& root)
     QWidget* before = std::min_element(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
                           return a.chain < b.chain;
                       })->control->previousInFocusChain();
-    // From the top down, a control starts a row unless it stands within a
-    // row's height below the row's first control.
-    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.at.y() < b.at.y(); });
-    int rowTop = placed.front().at.y();
-    int row = 0;
-    for (Placed& control : placed) {
-        if (control.at.y() - rowTop >= ReadingRowHeight) {
-            rowTop = control.at.y();
-            ++row;
-        }
-        control.row = row;
-    }
-    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
-        return std::make_tuple(a.row, a.at.x()) < std::make_tuple(b.row, b.at.x());
-    });
+    // The shown controls make the rows a person reads; the hidden ones
+    // follow in rows of their own, so that none of them splits or joins
+    // the rows of what is shown.
+    const auto hiddenFrom =
+        std::stable_partition(placed.begin(), placed.end(), [&root](const Placed& p) { return p.control->isVisibleTo(&root); });
+    intoRows(placed.begin(), hiddenFrom);
+    intoRows(hiddenFrom, placed.end());
     for (const Placed& next : placed) {
         QWidget::setTabOrder(before, next.control);
         before = next.control;

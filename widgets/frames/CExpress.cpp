@@ -106,6 +106,9 @@ void CExpress::setTrimLabel(const QString& label)
 }
 void CExpress::setGeometry(const QRect& geometry)
 {
+    // A shown element that moves leaves its old place to the parent.
+    if (m_visible && m_parent != nullptr && geometry != m_geometry)
+        m_parent->update(m_geometry);
     change(m_geometry, geometry);
 }
 void CExpress::setVisible(bool visible)

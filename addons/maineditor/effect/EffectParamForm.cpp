@@ -33,9 +33,11 @@ EffectFormSpec effectParamFormSpec()
     rows.push_back({S::Stack, "stackParamAddOn", {}, {128, 13, 375, 180}});
     rows.push_back({S::PictureFrame, "effectParamBackground", "stackParamAddOn", {0, 0, 375, 180},
                     ":/img/editor/srdn_bak_efc_detail_par_knob.png"});
+    // A title's box holds a whole line of the captions' font, descenders
+    // too, between the cell's top and its knob.
     for (int n = 0; n < Ui_EffectParamSuperClass::ParamCount; ++n)
         rows.push_back({S::ParamTitle, QStringLiteral("effectTitleParam%1").arg(n + 1), "effectParamBackground",
-                        paramCell(n, 0, 3, 90, 8)});
+                        paramCell(n, 0, 1, 90, 13)});
     for (int n = 0; n < Ui_EffectParamSuperClass::ParamCount; ++n)
         rows.push_back({S::ParamDial, QStringLiteral("effectDialParam%1").arg(n + 1), "effectParamBackground",
                         paramCell(n, 1, 14, 23, 23)});

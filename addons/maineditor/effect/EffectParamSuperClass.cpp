@@ -13,10 +13,25 @@
 #include "widgets/popups/CVPopup.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTimerEvent>
 
 namespace MainEditor_vst_kelta_keltb {
+
+namespace {
+
+// A cell's title: the parameter's name with "Frequency" written "Freq", as
+// the instrument's own shorter names have it, so that the EQ knobs'
+// titles ("EQ High Freq") fit their cells in the captions' one size beside
+// "EQ High Gain"; the knob's accessible name keeps the whole name.
+QString cellTitle(QString name)
+{
+    static const QRegularExpression frequency(QStringLiteral("\\bFrequency\\b"));
+    return name.replace(frequency, QStringLiteral("Freq"));
+}
+
+} // namespace
 
 EffectParamSuperClass::EffectParamSuperClass(QWidget* parent) : CBgFrame_vst_kelta_keltb(parent)
 {
@@ -121,7 +136,7 @@ void EffectParamSuperClass::showGenericCells()
         CPopupDial_vst_kelta_keltb* dial = effectDialParam[n];
         bool known = false;
         m_memapi->MAPI_getParamName(dial->element, dial->param, dial->channel, name, &known);
-        effectTitleParam[n]->setText(known ? name : QString());
+        effectTitleParam[n]->setText(known ? cellTitle(name) : QString());
         dial->setVisible(known);
         effectTextParam[n]->setVisible(known);
         if (!known)

@@ -25,6 +25,13 @@ QPoint vocoderCell(int n)
     return {12, 17 + 34 * (n - 10)};
 }
 
+// A cell's title box: a whole line of the captions' font, descenders too,
+// ending over the cell's knob.
+QRect titleBox(int n)
+{
+    return {vocoderCell(n) - QPoint(0, 3), QSize(90, 13)};
+}
+
 EffectFormSpec vocoderFormSpec()
 {
     using S = EffectStyle;
@@ -34,8 +41,7 @@ EffectFormSpec vocoderFormSpec()
     rows.push_back({S::Frame, "vocoderParam", {}, {0, 0, 503, 194}});
     for (int n : numbers)
         if (n <= 12)
-            rows.push_back({S::ParamTitle, QStringLiteral("vocoderTitleParam%1").arg(n), "vocoderParam",
-                            QRect(vocoderCell(n), QSize(90, 8))});
+            rows.push_back({S::ParamTitle, QStringLiteral("vocoderTitleParam%1").arg(n), "vocoderParam", titleBox(n)});
     for (int n : numbers)
         rows.push_back({S::LevelDial, QStringLiteral("vocoderDialParam%1").arg(n), "vocoderParam",
                         QRect(vocoderCell(n) + QPoint(1, 10), QSize(23, 23)), {}, VocoderBlock + QString::number(n)});
@@ -43,8 +49,7 @@ EffectFormSpec vocoderFormSpec()
         rows.push_back({S::ParamText, QStringLiteral("vocoderTextParam%1").arg(n), "vocoderParam",
                         QRect(vocoderCell(n) + QPoint(24, 10), QSize(66, 10)), {}, VocoderBlock + QString::number(n)});
     for (int n : {13, 14})
-        rows.push_back({S::ParamTitle, QStringLiteral("vocoderTitleParam%1").arg(n), "vocoderParam",
-                        QRect(vocoderCell(n), QSize(90, 8))});
+        rows.push_back({S::ParamTitle, QStringLiteral("vocoderTitleParam%1").arg(n), "vocoderParam", titleBox(n)});
     rows.push_back({S::Frame, "vocoderBPFBackground", "vocoderParam", {169, 127, 331, 63}});
     QStringList bands;
     for (int band = 1; band <= 10; ++band) {

@@ -186,9 +186,13 @@ constexpr PictureLabel BakMstFxEqLabels[] = {
     {LabelStyle::Caption, {298, 431, 56, 10}, "Mid Gain"},
     {LabelStyle::Caption, {354, 431, 76, 10}, "High-Mid Gain"},
     {LabelStyle::Caption, {430, 431, 56, 10}, "High Gain"},
+    // The low and high bands' Q knobs show only with a peaking shape; their
+    // captions stand over their places as the others do.
+    {LabelStyle::Caption, {166, 482, 56, 10}, "Low Q"},
     {LabelStyle::Caption, {222, 482, 76, 10}, "Low-Mid Q"},
     {LabelStyle::Caption, {298, 482, 56, 10}, "Mid Q"},
     {LabelStyle::Caption, {354, 482, 76, 10}, "High-Mid Q"},
+    {LabelStyle::Caption, {430, 482, 56, 10}, "High Q"},
 };
 
 // The labels of srdn_bak_cntrl_asin.png

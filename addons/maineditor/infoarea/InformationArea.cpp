@@ -131,6 +131,14 @@ void InformationArea::forget(TMemProxy* proxy)
     m_helpTextOwners.remove(proxy);
 }
 
+void InformationArea::explain(const QString& text)
+{
+    if (text.isEmpty())
+        hideInfo();
+    else
+        showInfoMessage(text);
+}
+
 void InformationArea::hideInfoInside(const QObject* page)
 {
     if (page == nullptr)

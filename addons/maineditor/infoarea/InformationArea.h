@@ -47,6 +47,9 @@ public:
     bool isHolding() const { return m_hold.isActive(); }
     // Stops explaining when the explained widget lies inside page.
     void hideInfoInside(const QObject* page);
+    // Explains an element a page draws itself with the text (as
+    // showInfoMessage); an empty text ends that and shows the idle text.
+    void explain(const QString& text);
     TMemProxy* currentItem() const { return m_currentItem; }
     const QString& infoHideMessage() const { return m_idleText; }
 

@@ -29,6 +29,12 @@ void WindowPartPageHost::disableKeyEvent(QWidget* widget, bool disable, const QR
         m_window->disableKeyEvent(widget, disable, rect);
 }
 
+void WindowPartPageHost::explain(const QString& text)
+{
+    if (m_window != nullptr)
+        m_window->explain(text);
+}
+
 void WindowPartPageHost::appendInfoMessageList(MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb* proxy,
                                                const QString& text)
 {

@@ -20,6 +20,7 @@ public:
 
     int compareKind() const override;
     void disableKeyEvent(QWidget* widget, bool disable, const QRect& rect) override;
+    void explain(const QString& text) override;
     void appendInfoMessageList(MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb* proxy,
                                const QString& text) override;
     void removeInfoMessageList(MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb* proxy) override;

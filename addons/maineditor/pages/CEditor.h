@@ -1,10 +1,13 @@
 #pragma once
 
+#include "addons/maineditor/pages/EditFlagLamps.h"
 #include "widgets/frames/CBgFrame.h"
 
 #include <QColor>
 #include <QRect>
 #include <QStringList>
+
+#include <array>
 
 class CExpress;
 namespace MemAPI_vst_kelta_keltb {
@@ -18,7 +21,7 @@ class QLabel;
 // It keeps the window and the memory API, covers the page with a mask while
 // a compare runs, makes the four edit-flag LEDs on first request, follows
 // the instrument's voice mode, and counts nested suspensions of the page's
-// repainting. The hooks (refresh, copy and paste, show and hide of
+// repainting; a shown page's controls take Tab in reading order. The hooks (refresh, copy and paste, show and hide of
 // mode-dependent widgets) do nothing here; pages override them and call the
 // base where it works. A page is made without a parent widget: the window
 // gives it one while it shows it and detaches it, keeping it, when another
@@ -30,12 +33,6 @@ public:
     // voice compare, both half transparent, turned by the page's hue.
     static const QColor MultiCompareColor;
     static const QColor VoiceCompareColor;
-    // The LEDs' places on the page.
-    static const QRect VoiceEditFlagRect;
-    static const QRect MultiEditFlagRect;
-    static const QRect GlobalEditFlagRect;
-    static const QRect FileEditFlagRect;
-
     explicit CEditor(PageWindow* window);
     ~CEditor() override;
 
@@ -61,11 +58,16 @@ public:
     void decUpdatesEnabled();
     int updateSuspensionDepth() const { return m_updateDepth; }
 
-    // The edit-flag LEDs, made hidden on first request.
+    // The edit-flag LEDs, made hidden on first request. While any is
+    // shown the page writes their caption before the first shown one; while
+    // the pointer rests on a shown one the window's information area tells
+    // what it means.
     CExpress* fileEditFlag();
     CExpress* globalEditFlag();
     CExpress* multiEditFlag();
     CExpress* voiceEditFlag();
+    // The lamps' caption, made with the first lamp (null before).
+    const CExpress* editFlagCaption() const { return m_editFlagCaption; }
 
     PageWindow* mainWindow() const { return m_mainWindow; }
     J7RIMemAPI_vst_kelta_keltb* memapi() const { return m_memapi; }
@@ -86,6 +88,11 @@ protected slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Tab and Shift+Tab follow the page's reading order as it stands now,
+    // with the controls a setting showed meanwhile.
+    bool focusNextPrevChild(bool next) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     // The mode notifier made and the mode read: the part of initialize
     // that every page base runs.
     void followMode(J7RIMemAPI_vst_kelta_keltb* memapi);
@@ -98,13 +105,18 @@ protected:
     bool m_voiceMode = false;
 
 private:
-    CExpress* editFlag(CExpress*& led, const QRect& rect, const char* picture);
+    CExpress* editFlag(EditFlagLamps::Kind kind);
+    // Shows the caption before the first shown lamp, or hides it.
+    void placeEditFlagCaption();
+    // Tells the window about the shown lamp under the point, or that the
+    // pointer left the one it told about.
+    void explainLampAt(const QPoint& at);
 
     QLabel* m_compareMask;
-    CExpress* m_fileEditFlag = nullptr;
-    CExpress* m_globalEditFlag = nullptr;
-    CExpress* m_multiEditFlag = nullptr;
-    CExpress* m_voiceEditFlag = nullptr;
+    std::array<CExpress*, EditFlagLamps::KindCount> m_editFlags{};
+    CExpress* m_editFlagCaption = nullptr;
+    // The lamp the window's information area tells about; -1: none.
+    int m_explainedLamp = -1;
     int m_updateDepth = 0;
     MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb* m_modeNotifier = nullptr;
 };

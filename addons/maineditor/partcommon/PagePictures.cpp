@@ -265,6 +265,9 @@ constexpr PictureLabel BakLfoEqLabels[] = {
     {LabelStyle::Caption, {413, 362, 80, 10}, "EQ High Freq"},
     {LabelStyle::Caption, {274, 413, 73, 10}, "EQ Low Gain"},
     {LabelStyle::Caption, {413, 413, 80, 10}, "EQ High Gain"},
+    // The resonance (Q) knob shows only with the peaking EQ type; its caption
+    // stands over its place as the others do.
+    {LabelStyle::Caption, {274, 464, 73, 10}, "EQ Q"},
 };
 
 // The labels of srdn_bak_efc_elementall.png: one heading a column of

@@ -31,6 +31,12 @@ void WindowTreeHost::disableKeyEvent(QWidget* widget, bool disable, const QRect&
         m_window->disableKeyEvent(widget, disable, rect);
 }
 
+void WindowTreeHost::explain(const QString& text)
+{
+    if (m_window != nullptr)
+        m_window->explain(text);
+}
+
 QWidget* WindowTreeHost::filterTarget() const
 {
     return m_window;

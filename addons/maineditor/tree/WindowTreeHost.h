@@ -27,6 +27,7 @@ public:
 
     int compareKind() const override;
     void disableKeyEvent(QWidget* widget, bool disable, const QRect& rect) override;
+    void explain(const QString& text) override;
     QWidget* filterTarget() const override;
     TreePageMaker* pageMaker() const override { return m_maker.get(); }
     void edit(CEditor* page) override;

@@ -603,3 +603,9 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::setInfoHideMessage(const QStri
     if (m_parts != nullptr)
         m_parts->infoArea().setInfoHideMessage(message);
 }
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::explain(const QString& text)
+{
+    if (m_parts != nullptr)
+        m_parts->infoArea().explain(text);
+}

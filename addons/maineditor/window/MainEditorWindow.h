@@ -110,6 +110,7 @@ public:
     // The information area's standing text while nothing is explained.
     QString infoHideMessage() const;
     void setInfoHideMessage(const QString& message);
+    void explain(const QString& text) override;
     bool isVoiceMode() const { return m_facts.voiceMode(); }
     bool voiceMode() const override { return m_facts.voiceMode(); }
     bool isDrumVoice() const { return m_facts.drumVoice(); }

@@ -7,8 +7,9 @@
 // application). A
 // handled hide unblocks, calls T's terminate() and closes the dialog; the
 // blocking is applied once per shown period and undone once, also when the
-// dialog is destroyed while shown. The destructor hands the dialog to the
-// add-on's store of kept settings when one is given. GUI thread only.
+// dialog is destroyed while shown. Tab goes through the dialog's controls
+// in reading order. The destructor hands the dialog to the add-on's store
+// of kept settings when one is given. GUI thread only.
 
 #include "addons/sync/wrapper/KeptSettingsStore.h"
 
@@ -18,6 +19,7 @@
 #include "console/memapi/J7RIMemAPI.h"
 #include "framework/memapi/MemAPIResults.h"
 #include "genericeditor/addons/IGenericEditorPluginInterface.h"
+#include "widgets/binding/ReadingOrder.h"
 
 #include <QEvent>
 #include <QLayout>
@@ -80,6 +82,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override
     {
+        // Tab follows the dialog as it is read, its button rows in order.
+        Widgets_vst_kelta_keltb::arrangeInReadingOrder(*this);
         T::showEvent(event);
         if (m_shown)
             return;
@@ -89,6 +93,13 @@ protected:
             m_memapi->MAPI_cancelCompare();
             m_memapi->MAPI_cancelLibrary();
         }
+    }
+    // Tab and Shift+Tab follow the reading order as the dialog stands now,
+    // with the controls a setting showed meanwhile.
+    bool focusNextPrevChild(bool next) override
+    {
+        Widgets_vst_kelta_keltb::arrangeInReadingOrder(*this);
+        return T::focusNextPrevChild(next);
     }
     void hideEvent(QHideEvent* event) override
     {

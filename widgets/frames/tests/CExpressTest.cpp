@@ -268,6 +268,41 @@ TEST(AnElementsChange, PaintsItsOwnRectangleOnlyAndNothingWhileHidden)
     }
 }
 
+// A shown element that moves (a caption placed before the first lit lamp)
+// has its parent paint both its old and its new place, so that nothing of
+// it stays where it stood; a hidden one that moves paints nothing.
+TEST(AnElementThatMoves, PaintsTheOldPlaceAndTheNewOneWhileShown)
+{
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "hidden");
+        QWidget window;
+        window.resize(80, 40);
+        QWidget holder(&window);
+        holder.setGeometry(0, 0, 80, 40);
+        auto* element = new CExpress(&holder);
+        const QRect from(2, 2, 20, 10);
+        const QRect to(50, 20, 20, 10);
+        element->setGeometry(from);
+        element->setBackgroundColor(Qt::red);
+        element->setVisible(shown);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        const PaintedRegions paints(holder);
+        element->setGeometry(to);
+        QCoreApplication::processEvents();
+        QRegion painted;
+        for (const QRegion& region : paints.regions)
+            painted += region;
+        if (!shown) {
+            EXPECT_TRUE(painted.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(painted.contains(from)) << "the old place keeps the element drawn";
+        EXPECT_TRUE(painted.contains(to));
+    }
+}
+
 // An element given a bitmap family of its own, as a drum key's name on the
 // part tree is, writes in the family's stand-in: its capitals and digits
 // stand 8 pixels of ink whatever small size the family was asked for in.

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QStringList>
 
 namespace EffectPageTest {
 
@@ -22,9 +23,11 @@ public:
         if (disable)
             blocked << widget;
     }
+    void explain(const QString& text) override { explained << text; }
 
     int kind;
     QList<QWidget*> blocked;
+    QStringList explained;
 };
 
 inline void setNamedAndDeliver(MainEditorTest::InstrumentStack& stack, const char* address, int value)

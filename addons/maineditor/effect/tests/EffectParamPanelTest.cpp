@@ -93,7 +93,7 @@ TEST_F(EffectParamPanelFixture, TheGridLiesFourByFourAndTheCellsCoverTheStackHol
     auto* panel = new EffectParamChorus(&top);
     EXPECT_EQ(panel->size(), QSize(503, 194));
     EXPECT_EQ(panel->effectDialParam[6]->geometry(), QRect(189, 61, 23, 23));
-    EXPECT_EQ(panel->effectTitleParam[6]->geometry(), QRect(188, 50, 90, 8));
+    EXPECT_EQ(panel->effectTitleParam[6]->geometry(), QRect(188, 48, 90, 13));
     EXPECT_EQ(panel->effectTextParam[6]->geometry(), QRect(212, 61, 66, 10));
     EXPECT_EQ(panel->effectDialParam[15]->pos(), QPoint(283, 155));
     EXPECT_EQ(panel->effectParamBackground->parentWidget(), panel);
@@ -133,7 +133,7 @@ TEST_F(EffectParamPanelFixture, ATypeWithoutAnAddOnShowsTheCellsItNamesWithTheir
         stack.memapi->MAPI_getParamName(dial->element, dial->param, dial->channel, name, &known);
         EXPECT_EQ(!dial->isHidden(), known) << n;
         EXPECT_EQ(!panel->effectTextParam[n]->isHidden(), known) << n;
-        EXPECT_EQ(panel->effectTitleParam[n]->text(), known ? name : QString()) << n;
+        EXPECT_EQ(panel->effectTitleParam[n]->text(), known ? name.replace(QStringLiteral("Frequency"), QStringLiteral("Freq")) : QString()) << n;
         shown += known ? 1 : 0;
     }
     EXPECT_GT(shown, 0);

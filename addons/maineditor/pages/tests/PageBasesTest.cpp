@@ -12,6 +12,7 @@
 #include "widgets/frames/CExpress.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,8 @@ public:
         EXPECT_TRUE(rect.isNull());
         keyBlocks.push_back({widget, disable});
     }
+    void explain(const QString& text) override { explained.push_back(text); }
+    std::vector<QString> explained;
 };
 
 // A page that counts its paint events.
@@ -135,6 +138,71 @@ TEST(PageBasesLedTest, EachLedIsMadeOnceHiddenInItsPlace)
         EXPECT_TRUE(first->isHidden());
         EXPECT_FALSE(first->backgroundPixmap().isNull());
     }
+}
+
+// While any lamp is shown the caption stands just before the first shown
+// one; while the pointer rests on a shown lamp the window explains it, and
+// off it, or on a hidden lamp, the window is told once that it ended.
+TEST(PageBasesLedTest, ShownLampsAreCaptionedAndExplainedUnderThePointer)
+{
+    PageBasesWindow window;
+    CEditor page(&window);
+    page.resize(510, 100);
+    page.show();
+    struct Lamp {
+        std::function<CExpress*()> get;
+        const char* name;
+    } lamps[] = {
+        {[&] { return page.voiceEditFlag(); }, "Voice Edit Flag"},
+        {[&] { return page.multiEditFlag(); }, "Multi Edit Flag"},
+        {[&] { return page.globalEditFlag(); }, "Global Edit Flag"},
+        {[&] { return page.fileEditFlag(); }, "File Edit Flag"},
+    };
+    const auto moveTo = [&page](const QPoint& at) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), page.mapToGlobal(QPointF(at)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&page, &move);
+    };
+    for (const Lamp& lamp : lamps) {
+        SCOPED_TRACE(lamp.name);
+        CExpress* led = lamp.get();
+        const QPoint centre = led->geometry().center();
+        ASSERT_NE(page.editFlagCaption(), nullptr);
+        EXPECT_TRUE(page.editFlagCaption()->isHidden()) << "a caption without a lamp";
+
+        window.explained.clear();
+        moveTo(centre);
+        EXPECT_TRUE(window.explained.empty()) << "a hidden lamp is explained";
+
+        led->show();
+        EXPECT_FALSE(page.editFlagCaption()->isHidden());
+        EXPECT_EQ(page.editFlagCaption()->text(), QStringLiteral("Edited"));
+        EXPECT_EQ(page.editFlagCaption()->geometry().right() + 3, led->geometry().left());
+        EXPECT_EQ(page.editFlagCaption()->geometry().center().y(), led->geometry().center().y());
+        moveTo(centre);
+        moveTo(centre + QPoint(1, 1));
+        ASSERT_EQ(window.explained.size(), 1u);
+        EXPECT_TRUE(window.explained[0].startsWith(QString::fromLatin1(lamp.name)))
+            << window.explained[0].toStdString();
+        moveTo(QPoint(10, 50));
+        ASSERT_EQ(window.explained.size(), 2u);
+        EXPECT_TRUE(window.explained[1].isEmpty()) << "leaving the lamp ends its explanation";
+
+        moveTo(centre);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(&page, &leave);
+        ASSERT_EQ(window.explained.size(), 4u);
+        EXPECT_TRUE(window.explained[3].isEmpty()) << "leaving the page ends it";
+        led->hide();
+    }
+    // With several lit, the caption stands before the first of them.
+    page.fileEditFlag()->show();
+    page.globalEditFlag()->show();
+    EXPECT_EQ(page.editFlagCaption()->geometry().right() + 3, page.globalEditFlag()->geometry().left());
+    page.globalEditFlag()->hide();
+    EXPECT_EQ(page.editFlagCaption()->geometry().right() + 3, page.fileEditFlag()->geometry().left());
+    page.fileEditFlag()->hide();
+    EXPECT_TRUE(page.editFlagCaption()->isHidden());
 }
 
 TEST(PageBasesCompareTest, TheMaskTakesTheCompareKindsColourTurnedByTheHue)

@@ -25,6 +25,7 @@ class RecordingPartPageWindow : public PartPageWindow {
 public:
     int compareKind() const override { return MixingCompare; }
     void disableKeyEvent(QWidget*, bool, const QRect&) override {}
+    void explain(const QString& text) override { calls << QStringLiteral("explain ") + text; }
     void appendInfoMessageList(MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb* proxy, const QString& text) override
     {
         info[proxy] = text;

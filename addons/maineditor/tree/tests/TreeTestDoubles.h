@@ -189,6 +189,7 @@ public:
     {
         keyBlocks.push_back({widget, disable});
     }
+    void explain(const QString& text) override { explained.push_back(text); }
     QWidget* filterTarget() const override { return nullptr; }
     MainEditor_vst_kelta_keltb::TreePageMaker* pageMaker() const override
     {
@@ -217,6 +218,7 @@ public:
     std::vector<QPointer<CEditor>> edited;
     QPointer<CEditor> shown;
     std::vector<std::pair<QWidget*, bool>> keyBlocks;
+    std::vector<QString> explained;
     QList<bool> keepLog;
     int slides = 0;
     int copyClaims = 0;

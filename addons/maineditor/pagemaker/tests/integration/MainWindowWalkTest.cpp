@@ -6,6 +6,7 @@
 // control's accessible value is its parameter's display text and follows
 // the parameter; every string it draws stands 4.5:1 and 8 pixels of ink,
 // and every EQ knob has its caption over it, all in one size.
+#include "addons/maineditor/effect/EffectParamVariants.h"
 #include "addons/maineditor/effect/EffectPictures.h"
 #include "addons/maineditor/element/pitchfilter/PitchFilterPictures.h"
 #include "addons/maineditor/mixer/tests/WindowWithPanels.h"
@@ -17,10 +18,13 @@
 #include "addons/maineditor/tree/TreePart.h"
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
 
+#include "console/addresses/AddressCounts.h"
 #include "console/addresses/InsideAddresses.h"
+#include "framework/memapi/TMemProxy.h"
 #include "framework/utilities/tests/integration/Gallery.h"
 #include "widgets/binding/ReadingOrder.h"
 #include "widgets/binding/tests/AccessibleWalk.h"
+#include "widgets/binding/tests/TabWalk.h"
 #include "widgets/pictures/PictureLine.h"
 #include "widgets/pictures/PictureMaker.h"
 #include "widgets/pictures/PictureTextFit.h"
@@ -29,13 +33,17 @@
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
 #include "widgets/dials/CDial.h"
+#include "widgets/frames/CExpress.h"
+#include "widgets/popups/CVPopup.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -46,6 +54,7 @@ namespace {
 using namespace MainEditor_vst_kelta_keltb;
 using Window = MainEditorIEditorExtensions_vst_kelta_keltb;
 namespace EditorState = ConsoleAddresses_vst_kelta_keltb::EditorState;
+namespace EditFlag = ConsoleAddresses_vst_kelta_keltb::EditFlag;
 
 constexpr int VoiceMode = 0;
 constexpr int SongMode = 3;
@@ -145,6 +154,44 @@ int expectEqCaptionsOverTheirKnobs(CEditor& page)
     return knobs;
 }
 
+// Whether two drawn pieces are one string written in parts on one line (a
+// menu's underlined letter and the rest of its word), meeting at a pixel.
+bool onePieceAfterAnother(const QRect& a, const QRect& b)
+{
+    return a.top() == b.top() && a.height() == b.height() && (a & b).width() <= 1;
+}
+
+// No string the window draws runs into another: the places of any two
+// drawn strings lie apart.
+void expectTextsApart(QWidget& window)
+{
+    const std::vector<DrawnTexts::Text> texts = DrawnTexts::drawnBy(window);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_TRUE(!texts[i].place.intersects(texts[j].place) ||
+                        onePieceAfterAnother(texts[i].place, texts[j].place))
+                << "\"" << texts[i].text.toStdString() << "\" at (" << texts[i].place.x() << ","
+                << texts[i].place.y() << ") " << texts[i].place.width() << "x" << texts[i].place.height()
+                << " runs into \"" << texts[j].text.toStdString() << "\" at (" << texts[j].place.x() << ","
+                << texts[j].place.y() << ") " << texts[j].place.width() << "x" << texts[j].place.height();
+}
+
+// The captions of the page's picture as the grabbed page shows them: each
+// one's words drawn and uncovered, none over another or over a control.
+void expectPictureCaptionsApart(CEditor& page)
+{
+    const std::span<const PictureLabel> labels = backgroundLabels(page);
+    const QImage grabbed = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage background = page.backgroundPixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    CaptionPlacement::expectCaptionsDrawnApart(background, grabbed, labels);
+    for (const PictureLabel& label : labels)
+        for (const QWidget* control : page.findChildren<QWidget*>())
+            if (control->isVisibleTo(&page) && AccessibleWalk::isControl(*control) && groundOf(*control) == &page)
+                EXPECT_FALSE(CaptionPlacement::wordsBox(background, label.place)
+                                 .intersects(QRect(control->mapTo(&page, QPoint(0, 0)), control->size())))
+                    << label.text << " lies under " << control->objectName().toStdString();
+}
+
 void settleWindow()
 {
     for (int i = 0; i < 30; ++i)
@@ -196,6 +243,7 @@ protected:
         EXPECT_TRUE(legibility.dim.isEmpty()) << legibility.dim.join(QStringLiteral("\n")).toStdString();
         EXPECT_TRUE(legibility.small.isEmpty()) << legibility.small.join(QStringLiteral("\n")).toStdString();
         std::printf("%s\n", DrawnTexts::summaryOf(screen, legibility).c_str());
+        expectTextsApart(*walked.window());
     }
     void walkPage(const char* name, int mode, TreePage kind)
     {
@@ -206,6 +254,8 @@ protected:
         ASSERT_NE(page, nullptr) << name;
         ASSERT_EQ(TablePageMaker::kindOf(*page), kind) << name;
         const int eqKnobs = expectEqCaptionsOverTheirKnobs(*page);
+        expectPictureCaptionsApart(*page);
+        TabWalk::expectTabInReadingOrder(*page);
         if (kind == TreePage::PartCommonGeneral || kind == TreePage::ElementLFOEQ ||
             kind == TreePage::MultiCommonMasterFXEQ)
             EXPECT_GT(eqKnobs, 0) << name << " shows its EQ knobs";
@@ -357,6 +407,174 @@ TEST_F(MainWindowWalk, TheMultiCommonGlobalAndAudioInputPages)
     if (audioTree().selectADFenlinkEffect->isVisible())
         click(audioTree().selectADFenlinkEffect);
     walkPage("audio_input_effect", SongMode, TreePage::ADFenlinkEffect);
+    panels.services.shell->hide();
+}
+
+// With every edit flag raised, the lamps a common page shows have their
+// caption before them, measured as the walk measures every drawn string,
+// and the pointer resting on a lamp has the information area name it.
+TEST_F(MainWindowWalk, TheEditFlagLampsOfTheCommonPagesAreCaptionedAndExplained)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.services.shell.get()));
+    const auto raiseEditFlags = [&] {
+        for (const short flag : {EditFlag::kAll, EditFlag::kGlobal, EditFlag::kMulti})
+            stack.set(EditFlag::element, flag, 0, 1);
+        for (short part = 0; part < ConsoleAddresses_vst_kelta_keltb::kParts; ++part)
+            stack.set(EditFlag::element, EditFlag::kVoice, part, 1);
+    };
+    const QLabel* info = window.treeAndInfo()->findChild<QLabel*>(QStringLiteral("info"));
+    ASSERT_NE(info, nullptr);
+    const struct {
+        const char* screen;
+        int mode;
+        std::function<void()> open;
+        QStringList lamps;
+    } screens[] = {
+        {"multi_effect", SongMode,
+         [&] {
+             window.selectMultiCommon(true);
+             window.editMode();
+             settleWindow();
+             click(multiTree().selectMultiCommon);
+             click(multiTree().selectMultiCommonEffect);
+         },
+         {QStringLiteral("Multi Edit Flag"), QStringLiteral("Global Edit Flag"), QStringLiteral("File Edit Flag")}},
+        {"master_fx_eq", VoiceMode,
+         [&] {
+             window.selectMultiCommon(true);
+             settleWindow();
+             click(multiTree().selectGlobalSettings);
+             click(multiTree().selectGlobalSettingsMasterFXEQ);
+         },
+         {QStringLiteral("Global Edit Flag"), QStringLiteral("File Edit Flag")}},
+        {"general", VoiceMode,
+         [&] {
+             window.selectVoicePart(true);
+             window.editMode();
+             settleWindow();
+             click(partTree().selectNormalPartCommon);
+             click(partTree().selectPartCommonGeneral);
+         },
+         {QStringLiteral("Voice Edit Flag"), QStringLiteral("Global Edit Flag"), QStringLiteral("File Edit Flag")}},
+    };
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.screen);
+        setMode(screen.mode);
+        screen.open();
+        raiseEditFlags();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isSlideRunning(); }, 5000));
+        settleWindow();
+        CEditor* page = window.currentEditPage();
+        ASSERT_NE(page, nullptr);
+        QStringList explained;
+        for (CExpress* lamp : {page->voiceEditFlag(), page->multiEditFlag(), page->globalEditFlag(),
+                               page->fileEditFlag()}) {
+            if (!lamp->isVisible())
+                continue;
+            EXPECT_EQ(page->childAt(lamp->geometry().center()), nullptr)
+                << "a control covers the lamp: "
+                << page->childAt(lamp->geometry().center())->objectName().toStdString();
+            QTest::mouseMove(page, lamp->geometry().center());
+            const bool told = QTest::qWaitFor(
+                [&] { return screen.lamps.contains(info->text().section(QLatin1Char('\n'), 0, 0)); }, 3000);
+            EXPECT_TRUE(told) << "under a lamp the area says "
+                              << info->text().toStdString();
+            explained << info->text().section(QLatin1Char('\n'), 0, 0);
+            QTest::mouseMove(page, QPoint(page->width() / 2, page->height() - 2));
+            settleWindow();
+        }
+        EXPECT_EQ(explained, screen.lamps);
+        ASSERT_NE(page->editFlagCaption(), nullptr);
+        EXPECT_TRUE(page->editFlagCaption()->isVisible());
+        keepAndWalk(QStringLiteral("%1-%2-edited")
+                        .arg(QString::fromLatin1(screen.screen),
+                             screen.mode == VoiceMode ? QStringLiteral("voice") : QStringLiteral("mixing")),
+                    *page);
+    }
+    panels.services.shell->hide();
+}
+
+// The EQ knobs a page shows only in some settings have their captions over
+// them once shown: the master EQ's low and high Q with the peaking shapes,
+// the LFO/EQ page's resonance with the peaking type.
+TEST_F(MainWindowWalk, TheEqKnobsShownOnlyInSomeSettingsAreCaptionedWhenShown)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.services.shell.get()));
+    // Sets what the named control of the shown page edits.
+    const auto setControl = [&](const char* control, int value) {
+        CEditor* page = window.currentEditPage();
+        ASSERT_NE(page, nullptr);
+        const auto* bound = dynamic_cast<const MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb*>(
+            page->findChild<QWidget*>(QLatin1String(control)));
+        ASSERT_NE(bound, nullptr) << control;
+        stack.set(bound->element, bound->param, bound->channel, value);
+        settleWindow();
+    };
+    const auto expectShown = [&](std::initializer_list<const char*> knobs) {
+        for (const char* knob : knobs) {
+            const auto* dial = window.currentEditPage()->findChild<CDial_vst_kelta_keltb*>(QLatin1String(knob));
+            ASSERT_NE(dial, nullptr) << knob;
+            EXPECT_TRUE(dial->isVisible()) << knob;
+            EXPECT_TRUE(dial->accessibleName().startsWith(QLatin1String("EQ "))) << dial->accessibleName().toStdString();
+        }
+    };
+    setMode(SongMode);
+    window.selectMultiCommon(true);
+    window.editMode();
+    settleWindow();
+    click(multiTree().selectMultiCommon);
+    click(multiTree().selectMultiCommonMasterFXEQ);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isSlideRunning(); }, 5000));
+    setControl("lowShape1", 1);
+    setControl("highShape1", 1);
+    expectShown({"lowQ", "highQ"});
+    walkPage("master_fx_eq_peaking", SongMode, TreePage::MultiCommonMasterFXEQ);
+
+    window.selectMultiPart(0, true);
+    window.editMode();
+    settleWindow();
+    click(partTree().selectElement1);
+    click(partTree().selectElementLFOEQ);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isSlideRunning(); }, 5000));
+    setControl("eqType", 1);
+    expectShown({"resonance"});
+    walkPage("lfoeq_peaking", SongMode, TreePage::ElementLFOEQ);
+    panels.services.shell->hide();
+}
+
+// Every effect type of a part's insertion effect, as its parameter panel
+// titles its knobs on the part's effect page: no title runs into another
+// string the window draws.
+TEST_F(MainWindowWalk, EveryInsertionTypesTitlesStandApart)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.services.shell.get()));
+    setMode(SongMode);
+    window.selectMultiPart(0, true);
+    window.editMode();
+    settleWindow();
+    click(partTree().selectNormalPartCommon);
+    click(partTree().selectPartCommonEffect);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isSlideRunning(); }, 5000));
+    CEditor* page = window.currentEditPage();
+    ASSERT_NE(page, nullptr);
+    const auto* panel = page->findChild<EffectParamPartInsertion*>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    const CVPopup_vst_kelta_keltb* type = panel->effectType;
+    const int last = stack.memapi->MAPI_getIndParamMax(type->element, type->param, type->channel);
+    ASSERT_GT(last, 0);
+    int titled = 0;
+    for (int value = 0; value <= last; ++value) {
+        SCOPED_TRACE(value);
+        stack.set(type->element, type->param, type->channel, value);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return type->value() == value && !panel->typeChangePending(); }, 2000));
+        settleWindow();
+        if (panel->effectParamBackground->isHidden())
+            continue; // an add-on editor of its own
+        ++titled;
+        expectTextsApart(*page->window());
+    }
+    EXPECT_GT(titled, 0);
     panels.services.shell->hide();
 }
 

@@ -16,6 +16,7 @@
 #include "widgets/labels/CLabelDisplay.h"
 #include "widgets/popups/CVPopup.h"
 #include "widgets/binding/tests/AccessibleWalk.h"
+#include "widgets/binding/tests/TabWalk.h"
 #include "widgets/pictures/tests/DrawnTexts.h"
 #include "widgets/pictures/tests/CaptionPlacement.h"
 #include "widgets/pictures/tests/TextInk.h"
@@ -129,6 +130,35 @@ TEST_F(OtherDialogScreensTest, TabMovesAVisibleFocusThroughTheSetupAndUtilityDia
             before = after;
         }
         EXPECT_EQ(reached.size(), 3);
+        delete widget;
+    }
+}
+
+// Tab goes through each dialog's controls in reading order, its button
+// rows in order, the focus ring moving, and Shift+Tab goes back.
+TEST_F(OtherDialogScreensTest, TabGoesThroughEveryDialogInReadingOrder)
+{
+    const struct {
+        int editor;
+        int mode;
+        const char* why;
+    } dialogs[] = {
+        {1, 1, "Initialize Current Mixing"}, {2, 1, "Initialize Current Part Voice"}, {2, 0, "Initialize Current Voice"},
+        {3, 1, "Setup"},  {4, 1, "Hardware Utility"}, {5, 1, "VSTi Setup"}, {6, 1, "Data Sync"},
+        {7, 1, "Synchronisation"},
+    };
+    stack.setOnline(2);
+    for (const auto& dialog : dialogs) {
+        SCOPED_TRACE(dialog.why);
+        stack.memapi()->MAPI_setIndParam(ConsoleAddresses_vst_kelta_keltb::EditorState::element,
+                                         ConsoleAddresses_vst_kelta_keltb::EditorState::kMode, 0, dialog.mode,
+                                         stack.memapi()->MAPI_dirtyAllFlags(nullptr),
+                                         MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
+        open(dialog.editor);
+        ASSERT_FALSE(widget.isNull());
+        widget->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(widget->window()));
+        TabWalk::expectTabInReadingOrder(*widget);
         delete widget;
     }
 }
