@@ -184,12 +184,18 @@ void expectPictureCaptionsApart(CEditor& page)
     const QImage grabbed = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage background = page.backgroundPixmap().toImage().convertToFormat(QImage::Format_RGB32);
     CaptionPlacement::expectCaptionsDrawnApart(background, grabbed, labels);
+    // On a scaled desktop a letter's edge may fall on the device row that
+    // halves the window's pixel next to its place at 1x: the words and a
+    // control meet there by less than a window pixel, which is no overlap.
+    const bool scaled = background.devicePixelRatio() > 1;
     for (const PictureLabel& label : labels)
         for (const QWidget* control : page.findChildren<QWidget*>())
-            if (control->isVisibleTo(&page) && AccessibleWalk::isControl(*control) && groundOf(*control) == &page)
-                EXPECT_FALSE(CaptionPlacement::wordsBox(background, label.place)
-                                 .intersects(QRect(control->mapTo(&page, QPoint(0, 0)), control->size())))
+            if (control->isVisibleTo(&page) && AccessibleWalk::isControl(*control) && groundOf(*control) == &page) {
+                const QRect overlap = CaptionPlacement::wordsBox(background, label.place)
+                                          .intersected(QRect(control->mapTo(&page, QPoint(0, 0)), control->size()));
+                EXPECT_TRUE(overlap.isEmpty() || (scaled && (overlap.height() == 1 || overlap.width() == 1)))
                     << label.text << " lies under " << control->objectName().toStdString();
+            }
 }
 
 void settleWindow()
