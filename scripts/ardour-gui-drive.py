@@ -379,13 +379,22 @@ class Session:
         self.display.sync()
         self.wait_for("the editor's window moved", STEP_S,
                       lambda: self.geometry(view)[0] + self.geometry(view)[2] >= self.screen.width_in_pixels - 1)
+        self.editor_top = self.geometry(window)[1]
         self.wait_for("Ardour's main window was drawn where the editor stood", STEP_S,
                       lambda: not self.clock_runs(main))
 
+    def clock_area(self, main):
+        """Ardour's main window above the editor's window and left of its
+        status line, where its clocks are: what the editor draws over the
+        rest is not the host's, and the status line's DSP load changes by
+        itself on a busy machine."""
+        x, y, width, height = self.geometry(main)
+        return x, y, max(1, width * 2 // 3), max(1, min(height, self.editor_top - y))
+
     def clock_runs(self, main):
-        first = self.grab(main).rows
+        first = Picture(self.screen, *self.clock_area(main)).rows
         time.sleep(TRANSPORT_LOOK_S)
-        return self.grab(main).rows != first
+        return Picture(self.screen, *self.clock_area(main)).rows != first
 
     def space_rolls_transport(self, main):
         """Space with the keyboard the editor's: the host starts its transport."""
