@@ -231,8 +231,8 @@ void CompIPropertyPage::showWrapperWhenBuilt()
     if (!m_wrapperShowPending || !m_wrapper || m_document == nullptr)
         return;
     if (CUserInterfaceServer* manager = ui(); manager != nullptr && !manager->UI_windowsBuilt()) {
-        QtOptServer_vst_kelta_keltb::CAppServer::post(
-            new QtOptServer_vst_kelta_keltb::TMarshallEvent(m_pageWrapperObject.get(), &showWrapperWhenBuilt_bridge));
+        QtOptServer_vst_kelta_keltb::CAppServer::post(new QtOptServer_vst_kelta_keltb::TMarshallEvent(
+            m_pageWrapperObject.get(), &showWrapperWhenBuilt_bridge));
         return;
     }
     m_wrapperShowPending = false;

@@ -803,7 +803,8 @@ int CUserInterfaceServer::UI_loadUIState()
 bool CUserInterfaceServer::UI_windowsBuilt() const
 {
     for (QObject* window : m_windows)
-        if (IEditorExtensions* extensions = extensionsOf(window); extensions != nullptr && !extensions->EX_built())
+        if (IEditorExtensions* extensions = extensionsOf(window);
+            extensions != nullptr && !extensions->EX_built())
             return false;
     return true;
 }

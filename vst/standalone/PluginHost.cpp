@@ -8,8 +8,8 @@
 #include "vst/standalone/HostIdentity.h"
 #include "vst/standalone/HostPlaces.h"
 
-#include <QGuiApplication>
 #include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QMetaObject>
 #include <QScreen>
 
@@ -38,7 +38,8 @@ constexpr std::chrono::milliseconds kViewShowBound{3000};
 bool viewHidesItsWidget(const QWidget& area)
 {
     const QList<QWidget*> children = area.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    return std::any_of(children.begin(), children.end(), [](const QWidget* child) { return child->isHidden(); });
+    return std::any_of(children.begin(), children.end(),
+                       [](const QWidget* child) { return child->isHidden(); });
 }
 
 // Shows the window once the view no longer hides what it put in it, looked

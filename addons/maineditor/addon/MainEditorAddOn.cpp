@@ -75,7 +75,8 @@ QWidget* mainEditorAddOn_vst_kelta_keltb::GP_create(int id, int* status)
     switch (EditorId(id)) {
     case EditorId::MainWindow:
         m_mainWindow = new MainEditorIEditorExtensions_vst_kelta_keltb(
-            false, this, m_services, nullptr, &m_panels, MainEditorIEditorExtensions_vst_kelta_keltb::Build::InTurns);
+            false, this, m_services, nullptr, &m_panels,
+            MainEditorIEditorExtensions_vst_kelta_keltb::Build::InTurns);
         m_mainWindow->setLibraryFactory(&LibraryPanelFactory::instance());
         m_mainWindow->setDocumentNames(&m_documentNames);
         writeStatus(status, MemAPI_Success);

@@ -9,7 +9,8 @@ DocumentNameHold::DocumentNameHold(QObject* parent) : QObject(parent) {}
 
 void DocumentNameHold::watch(J7RIMemAPI_vst_kelta_keltb* memapi)
 {
-    auto* source = memapi != nullptr ? qobject_cast<J7RQObject_vst_kelta_keltb*>(memapi->MAPI_qself()) : nullptr;
+    auto* source =
+        memapi != nullptr ? qobject_cast<J7RQObject_vst_kelta_keltb*>(memapi->MAPI_qself()) : nullptr;
     if (source == nullptr)
         return;
     connect(source, &J7RQObject_vst_kelta_keltb::setWindowTitleWithFileName, this,

@@ -153,11 +153,11 @@ constexpr MixerKind mixerInitialisationOrder[] = {MixerKind::PartS,      MixerKi
 } // namespace
 
 MainEditorIEditorExtensions_vst_kelta_keltb::MainEditorIEditorExtensions_vst_kelta_keltb(
-    bool locked, GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface* addOn, IClientServices* services,
-    QWidget* parent, PanelFactory* panels, Build build)
+    bool locked, GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface* addOn,
+    IClientServices* services, QWidget* parent, PanelFactory* panels, Build build)
     : QFrame(parent), m_addOn(addOn), m_services(services), m_locked(locked),
-      m_openSyncTimer(std::make_unique<CTimerThread_vst_kelta_keltb>(OpenSyncPeriodMs)), m_panelFactory(panels),
-      m_selection(*this, m_panels, m_facts),
+      m_openSyncTimer(std::make_unique<CTimerThread_vst_kelta_keltb>(OpenSyncPeriodMs)),
+      m_panelFactory(panels), m_selection(*this, m_panels, m_facts),
       m_clipboard(std::make_unique<MainWindowClipboard>(*this, m_panels, m_facts, m_lateSync)),
       m_compare(std::make_unique<MainWindowCompare>(*this, services, m_panels, m_facts, m_lateSync))
 {
@@ -173,7 +173,8 @@ MainEditorIEditorExtensions_vst_kelta_keltb::MainEditorIEditorExtensions_vst_kel
     connect(&m_facts, &InstrumentFacts::changed, this, &MainEditorIEditorExtensions_vst_kelta_keltb::instrumentChanged);
     connect(&m_selection, &PartSelection::instrumentSelectedPart, this, &MainEditorIEditorExtensions_vst_kelta_keltb::followPart);
     if (build == Build::InTurns) {
-        QMetaObject::invokeMethod(this, &MainEditorIEditorExtensions_vst_kelta_keltb::buildNextPart, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &MainEditorIEditorExtensions_vst_kelta_keltb::buildNextPart,
+                                  Qt::QueuedConnection);
         return;
     }
     while (!m_built)

@@ -86,10 +86,10 @@ public:
     // locked: a locked copy ("%1 [Locked]" title). panels: makes the mixers,
     // the tree-and-information panel and the keyboard panel; none: the
     // window holds none of them.
-    MainEditorIEditorExtensions_vst_kelta_keltb(bool locked, GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface* addOn,
-                                                IClientServices* services, QWidget* parent = nullptr,
-                                                MainEditor_vst_kelta_keltb::PanelFactory* panels = nullptr,
-                                                Build build = Build::Now);
+    MainEditorIEditorExtensions_vst_kelta_keltb(
+        bool locked, GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface* addOn,
+        IClientServices* services, QWidget* parent = nullptr,
+        MainEditor_vst_kelta_keltb::PanelFactory* panels = nullptr, Build build = Build::Now);
     ~MainEditorIEditorExtensions_vst_kelta_keltb() override;
 
     // --- The shell's side ------------------------------------------------
@@ -170,7 +170,10 @@ public:
     // The document's name as last told, which a window bound in the
     // standalone host titles itself after; null: only the names told once
     // it is bound. Not owned.
-    void setDocumentNames(const MainEditor_vst_kelta_keltb::DocumentNameHold* names) { m_documentNames = names; }
+    void setDocumentNames(const MainEditor_vst_kelta_keltb::DocumentNameHold* names)
+    {
+        m_documentNames = names;
+    }
     // Makes the libraries on first use; null: no library opens. Not owned.
     void setLibraryFactory(MainEditor_vst_kelta_keltb::LibraryFactory* factory) { m_libraryFactory = factory; }
     // The library of the kind once made, else null.

@@ -195,12 +195,13 @@ TEST(TheMainEditorAddOnsWindow, BuildsOverLaterTurnsAndTitlesItselfAfterTheDocum
     QTemporaryDir documents;
     InstrumentStack stack(Standalone);
     QWidget host;
-    FakeClientServices services(
-        std::make_unique<QtOptServer_vst_kelta_keltb::CForeignWindowWrapper>(long(host.winId()), nullptr, nullptr));
+    FakeClientServices services(std::make_unique<QtOptServer_vst_kelta_keltb::CForeignWindowWrapper>(
+        long(host.winId()), nullptr, nullptr));
     AddOnHolder addOn{j7r_factory()};
     addOn->GP_initialize(stack.memapi.get(), &services);
     const QString document = documents.filePath(QStringLiteral("first.V4E"));
-    emit qobject_cast<J7RQObject_vst_kelta_keltb*>(stack.memapi->MAPI_qself())->setWindowTitleWithFileName(document);
+    emit qobject_cast<J7RQObject_vst_kelta_keltb*>(stack.memapi->MAPI_qself())
+        ->setWindowTitleWithFileName(document);
 
     int status = -1;
     std::unique_ptr<QWidget> window(addOn->GP_create(1, &status));
@@ -212,7 +213,8 @@ TEST(TheMainEditorAddOnsWindow, BuildsOverLaterTurnsAndTitlesItselfAfterTheDocum
     for (int round = 0; round < 20 && !extensions->EX_built(); ++round)
         QCoreApplication::sendPostedEvents();
     ASSERT_TRUE(extensions->EX_built());
-    EXPECT_EQ(host.windowTitle().toStdString(), MainEditor_vst_kelta_keltb::standaloneWindowTitle(document).toStdString());
+    EXPECT_EQ(host.windowTitle().toStdString(),
+              MainEditor_vst_kelta_keltb::standaloneWindowTitle(document).toStdString());
 }
 
 } // namespace

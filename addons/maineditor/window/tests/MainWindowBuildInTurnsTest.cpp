@@ -36,10 +36,7 @@ std::unique_ptr<QMainWindow> wrapperIn(QWidget& host)
 
 class AMainWindowBuiltInTurns : public testing::Test {
 protected:
-    AMainWindowBuiltInTurns() : services(wrapperIn(host))
-    {
-        names.watch(stack.memapi.get());
-    }
+    AMainWindowBuiltInTurns() : services(wrapperIn(host)) { names.watch(stack.memapi.get()); }
 
     std::unique_ptr<Window> make(Window::Build build)
     {
@@ -125,7 +122,8 @@ void nameTheDocument(InstrumentStack& stack, const QString& path)
 }
 
 const StateTold statesTold[] = {
-    {"DocumentName", [](InstrumentStack& stack, const QString& folder) { nameTheDocument(stack, folder + "/first.V4E"); }},
+    {"DocumentName",
+     [](InstrumentStack& stack, const QString& folder) { nameTheDocument(stack, folder + "/first.V4E"); }},
     {"Offline",
      [](InstrumentStack& stack, const QString&) {
          stack.set(EditorState::Online.element, EditorState::Online.param, 0,
