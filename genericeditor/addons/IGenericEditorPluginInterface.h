@@ -76,6 +76,10 @@ public:
     virtual int EX_execute() = 0;
     // 0 and the owning add-on; required for the window to be saved.
     virtual int EX_module(IGenericEditorPluginInterface** addOn) = 0;
+    // Whether the window has made all it shows. A window that builds itself
+    // over several event-loop turns answers false until its last one; the
+    // page it lies on is shown only then.
+    virtual bool EX_built() const { return true; }
 
 protected:
     ~IEditorExtensions() = default;

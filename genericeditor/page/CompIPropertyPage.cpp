@@ -44,6 +44,12 @@ void Show_bridge(QObject* object)
         wrapper->page.Show(5);
 }
 
+void showWrapperWhenBuilt_bridge(QObject* object)
+{
+    if (auto* wrapper = dynamic_cast<CompIPropertyPageObjectWrapper*>(object))
+        wrapper->page.showWrapperWhenBuilt();
+}
+
 } // namespace
 
 CompIPropertyPage::CompIPropertyPage()
@@ -124,6 +130,9 @@ int CompIPropertyPage::Activate(void** parentView, const tagRECT* rect, bool)
         const QPoint position(rect->left, rect->top);
         const QSize size(rect->right - rect->left, rect->bottom - rect->top);
         m_wrapper = new CForeignWindowWrapper(view, &position, &size);
+        // Hidden until Show, also inside a host's Qt widget, whose showing
+        // would otherwise show it before the editor windows are built.
+        m_wrapper->setVisible(false);
         m_wrapper->setWindowTitle(hostWindow->title);
         createUI(*m_wrapper);
     }
@@ -154,6 +163,7 @@ void CompIPropertyPage::createUI(CForeignWindowWrapper& wrapper)
 int CompIPropertyPage::Deactivate()
 {
     m_showPending = false;
+    m_wrapperShowPending = false;
     removeUI();
     return MemAPI_Success;
 }
@@ -197,16 +207,16 @@ int CompIPropertyPage::Show(unsigned int command)
     }
     switch (command) {
     case 0:
+        m_wrapperShowPending = false;
         m_wrapper->hide();
         m_document->setBusy(false);
         break;
     case 1:
     case 5: {
-        m_wrapper->show();
-        QEvent shown(ShownEvent);
-        QCoreApplication::sendEvent(m_wrapper, &shown);
         // The busy mark stays until the saved editor windows are reopened.
         ui()->UI_loadUIState();
+        m_wrapperShowPending = true;
+        showWrapperWhenBuilt();
         break;
     }
     default:
@@ -214,6 +224,21 @@ int CompIPropertyPage::Show(unsigned int command)
         return MemAPI_BadArgument;
     }
     return MemAPI_Success;
+}
+
+void CompIPropertyPage::showWrapperWhenBuilt()
+{
+    if (!m_wrapperShowPending || !m_wrapper || m_document == nullptr)
+        return;
+    if (CUserInterfaceServer* manager = ui(); manager != nullptr && !manager->UI_windowsBuilt()) {
+        QtOptServer_vst_kelta_keltb::CAppServer::post(new QtOptServer_vst_kelta_keltb::TMarshallEvent(
+            m_pageWrapperObject.get(), &showWrapperWhenBuilt_bridge));
+        return;
+    }
+    m_wrapperShowPending = false;
+    m_wrapper->show();
+    QEvent shown(ShownEvent);
+    QCoreApplication::sendEvent(m_wrapper, &shown);
 }
 
 int CompIPropertyPage::Move(const tagRECT* rect)
@@ -267,6 +292,7 @@ void CompIPropertyPage::removeUI()
         });
         return;
     }
+    m_wrapperShowPending = false;
     m_document->setBusy(true);
     do_removeUI();
     m_document->setBusy(false);

@@ -21,9 +21,12 @@ class CUserInterfaceServer;
 // One document on screen in the host's view: activated with the host's X11
 // window, it places a CForeignWindowWrapper there (1014 by 679, its menu
 // bar 1014 by 24), puts the document's main widget in it, hands the menu
-// bar to the window manager and builds the menus. A host's Show takes
-// effect one event round later as Show(5), which reopens the saved editor
-// windows; Deactivate before that round cancels it.
+// bar to the window manager and builds the menus; the wrapper stays hidden.
+// A host's Show takes effect one event round later as Show(5), which
+// reopens the saved editor windows and shows the wrapper once they have
+// built all they show (on a later round when one builds over several);
+// Deactivate before that round cancels it, Hide or Deactivate before the
+// wrapper shows keeps it hidden.
 //
 // All work runs on the GUI thread: Activate, Move and removeUI from another
 // thread, or while the document is busy with an earlier host call, are
@@ -54,6 +57,9 @@ public:
     CUserInterfaceServer* ui() const;
     void removeUI();
     QtOptServer_vst_kelta_keltb::CForeignWindowWrapper* wrapper() const { return m_wrapper; }
+    // Shows the wrapper if the editor windows are built, else looks again
+    // on the next event round; nothing unless Show(5) asked for it.
+    void showWrapperWhenBuilt();
 
 private:
     ~CompIPropertyPage() override;
@@ -68,6 +74,7 @@ private:
     bool m_removing = false;
     bool m_firstShowPosted = false;
     bool m_showPending = false;
+    bool m_wrapperShowPending = false;
     // Target of the posted first show; goes with the page.
     std::unique_ptr<QObject> m_pageWrapperObject;
 };

@@ -800,6 +800,15 @@ int CUserInterfaceServer::UI_loadUIState()
     return MemAPI_Success;
 }
 
+bool CUserInterfaceServer::UI_windowsBuilt() const
+{
+    for (QObject* window : m_windows)
+        if (IEditorExtensions* extensions = extensionsOf(window);
+            extensions != nullptr && !extensions->EX_built())
+            return false;
+    return true;
+}
+
 void CUserInterfaceServer::clearGUIStatus()
 {
     if (!m_stateBuffer || m_stateBuffer->isEmpty())

@@ -84,6 +84,8 @@ public:
     int UI_saveLoadUIstate(bool load, QDataStream& stream);
     int UI_saveUIState();
     int UI_loadUIState();
+    // Whether every editor window made has built all it shows (EX_built).
+    bool UI_windowsBuilt() const;
     bool UI_triggerSavedUILoading(bool force);
     // Forgets the buffered arrangement: the next show opens the default editors.
     void clearGUIStatus();

@@ -8,11 +8,13 @@
 #include "vst/standalone/HostIdentity.h"
 #include "vst/standalone/HostPlaces.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QScreen>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 namespace VstStandalone_vst_kelta_keltb {
@@ -28,6 +30,29 @@ namespace {
 
 constexpr const char* kAudioModuleClass = "Audio Module Class";
 constexpr const char* kX11View = "X11EmbedWindowID";
+// How long the window waits for the view to show what it put there.
+constexpr std::chrono::milliseconds kViewShowBound{3000};
+
+// Whether the view keeps a widget it put in the window's view area hidden
+// still, as an editor in this process does while it builds what it shows.
+bool viewHidesItsWidget(const QWidget& area)
+{
+    const QList<QWidget*> children = area.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(children.begin(), children.end(),
+                       [](const QWidget* child) { return child->isHidden(); });
+}
+
+// Shows the window once the view no longer hides what it put in it, looked
+// at once an event round, or at the bound.
+void showOnceTheViewShows(PluginWindow& window, QDeadlineTimer bound)
+{
+    if (viewHidesItsWidget(*window.viewArea()) && !bound.hasExpired()) {
+        QMetaObject::invokeMethod(
+            &window, [&window, bound] { showOnceTheViewShows(window, bound); }, Qt::QueuedConnection);
+        return;
+    }
+    window.show();
+}
 
 } // namespace
 
@@ -113,9 +138,13 @@ bool PluginHost::setUp(const std::string& bundle, FontDatabaseFill& fonts, const
         return false;
     }
     // The editor may build what it shows in an event it posted while it
-    // attached: the window maps after the events posted so far, so that its
+    // attached, and in later turns: the window maps after the events posted
+    // so far, and once the view shows what it put in the window, so that its
     // first frame holds the editor rather than an empty area.
-    QMetaObject::invokeMethod(m_window.get(), &QWidget::show, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_window.get(),
+        [window = m_window.get()] { showOnceTheViewShows(*window, QDeadlineTimer(kViewShowBound)); },
+        Qt::QueuedConnection);
     return true;
 }
 

@@ -28,7 +28,8 @@ namespace VstStandalone_vst_kelta_keltb {
 class PluginHost final : public PluginView {
 public:
     // The host, its window shown once the events posted so far (those the
-    // view posted as it attached among them) have run; none with the reason
+    // view posted as it attached among them) have run and the view shows
+    // the widget it put in the window, if any (at most 3 s later); none with the reason
     // when the bundle does not load, has no such class or version, its
     // component is its own controller, it offers no X11 editor view, or the
     // view does not attach. Waits for the font database's fill before the

@@ -24,6 +24,7 @@ int mainEditorAddOn_vst_kelta_keltb::GP_initialize(MemAPI_vst_kelta_keltb::IMemA
     m_memapi = memapi;
     m_services = services;
     m_mainWindow = nullptr;
+    m_documentNames.watch(J7RIMemAPI_vst_kelta_keltb::of(memapi));
     return MemAPI_Success;
 }
 
@@ -73,8 +74,11 @@ QWidget* mainEditorAddOn_vst_kelta_keltb::GP_create(int id, int* status)
     }
     switch (EditorId(id)) {
     case EditorId::MainWindow:
-        m_mainWindow = new MainEditorIEditorExtensions_vst_kelta_keltb(false, this, m_services, nullptr, &m_panels);
+        m_mainWindow = new MainEditorIEditorExtensions_vst_kelta_keltb(
+            false, this, m_services, nullptr, &m_panels,
+            MainEditorIEditorExtensions_vst_kelta_keltb::Build::InTurns);
         m_mainWindow->setLibraryFactory(&LibraryPanelFactory::instance());
+        m_mainWindow->setDocumentNames(&m_documentNames);
         writeStatus(status, MemAPI_Success);
         return m_mainWindow;
     case EditorId::Undo:

@@ -12,7 +12,8 @@ class IClientServices;
 } // namespace MemAPI_vst_kelta_keltb
 
 // The main editor add-on: describes its nine editors to the shell, creates
-// the main window and runs the eight commands. Made by j7r_factory with one
+// the main window (built over several event-loop turns, so that opening
+// the editor never holds the GUI thread long) and runs the eight commands. Made by j7r_factory with one
 // reference; the last Release deletes it. All calls on the GUI thread;
 // only the reference count is atomic.
 class mainEditorAddOn_vst_kelta_keltb final : public SmallAddOns_vst_kelta_keltb::AddOnObject {
@@ -47,6 +48,8 @@ private:
     QPointer<MainEditorIEditorExtensions_vst_kelta_keltb> m_mainWindow;
     // Makes the main window's mixers (used while the window is built).
     MainEditor_vst_kelta_keltb::MixerPanelFactory m_panels;
+    // Heard from GP_initialize on, before any window is made or bound.
+    MainEditor_vst_kelta_keltb::DocumentNameHold m_documentNames;
 };
 
 // The library's entry: a new add-on object with one reference.

@@ -153,11 +153,11 @@ constexpr MixerKind mixerInitialisationOrder[] = {MixerKind::PartS,      MixerKi
 } // namespace
 
 MainEditorIEditorExtensions_vst_kelta_keltb::MainEditorIEditorExtensions_vst_kelta_keltb(
-    bool locked, GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface* addOn, IClientServices* services,
-    QWidget* parent, PanelFactory* panels)
+    bool locked, GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface* addOn,
+    IClientServices* services, QWidget* parent, PanelFactory* panels, Build build)
     : QFrame(parent), m_addOn(addOn), m_services(services), m_locked(locked),
-      m_openSyncTimer(std::make_unique<CTimerThread_vst_kelta_keltb>(OpenSyncPeriodMs)), m_panelFactory(panels),
-      m_selection(*this, m_panels, m_facts),
+      m_openSyncTimer(std::make_unique<CTimerThread_vst_kelta_keltb>(OpenSyncPeriodMs)),
+      m_panelFactory(panels), m_selection(*this, m_panels, m_facts),
       m_clipboard(std::make_unique<MainWindowClipboard>(*this, m_panels, m_facts, m_lateSync)),
       m_compare(std::make_unique<MainWindowCompare>(*this, services, m_panels, m_facts, m_lateSync))
 {
@@ -167,15 +167,18 @@ MainEditorIEditorExtensions_vst_kelta_keltb::MainEditorIEditorExtensions_vst_kel
     m_panels.modeSync = new ModeSync(this, [this] { return compareKind(); });
     m_panels.modeSync->move(ScreenGeometry::ModeSyncAt);
     m_parts = std::make_unique<MainWindowParts>(*this, m_services, m_panels, m_facts, m_keyMask);
-    createPanels();
-    m_parts->attachPanels();
-    NS_Utilities_vst_kelta_keltb::adjustFont(this);
-    m_built = true;
     m_contextMenuFilter = new CMixerOtherEventFilter(this, this);
     installEventFilter(m_contextMenuFilter);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { updateMenuEnable(); });
     connect(&m_facts, &InstrumentFacts::changed, this, &MainEditorIEditorExtensions_vst_kelta_keltb::instrumentChanged);
     connect(&m_selection, &PartSelection::instrumentSelectedPart, this, &MainEditorIEditorExtensions_vst_kelta_keltb::followPart);
+    if (build == Build::InTurns) {
+        QMetaObject::invokeMethod(this, &MainEditorIEditorExtensions_vst_kelta_keltb::buildNextPart,
+                                  Qt::QueuedConnection);
+        return;
+    }
+    while (!m_built)
+        buildNextPart();
 }
 
 MainEditorIEditorExtensions_vst_kelta_keltb::~MainEditorIEditorExtensions_vst_kelta_keltb()
@@ -190,15 +193,31 @@ MainEditorIEditorExtensions_vst_kelta_keltb::~MainEditorIEditorExtensions_vst_ke
     m_menuTimer.stop();
 }
 
-void MainEditorIEditorExtensions_vst_kelta_keltb::createPanels()
+void MainEditorIEditorExtensions_vst_kelta_keltb::buildNextPart()
 {
-    PanelFactory* const panels = m_panelFactory;
-    if (panels != nullptr) {
+    using Window = MainEditorIEditorExtensions_vst_kelta_keltb;
+    // In the order the widgets stack and take the focus.
+    static constexpr void (Window::*parts[])() = {&Window::createShownMixer, &Window::createPageFrame,
+                                                  &Window::createKeyboard, &Window::finishBuild};
+    if (m_built)
+        return;
+    (this->*parts[m_partsBuilt++])();
+    if (!m_built)
+        QMetaObject::invokeMethod(this, &Window::buildNextPart, Qt::QueuedConnection);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::createShownMixer()
+{
+    if (m_panelFactory != nullptr) {
         if (MixerPanel* shown = makeMixer(MixerKind::PartL))
             shown->show();
     }
     m_currentMixer = madeMixer(MixerKind::PartL);
+}
 
+void MainEditorIEditorExtensions_vst_kelta_keltb::createPageFrame()
+{
+    PanelFactory* const panels = m_panelFactory;
     m_pageFrame = new QFrame(this);
     m_pageFrame->setObjectName(QStringLiteral("pageFrame"));
     m_pageFrame->setGeometry(ScreenGeometry::PageFrame);
@@ -210,13 +229,32 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::createPanels()
         m_panels.treeAndInfo = panels->createTreeAndInfo(m_pageFrame, this);
         if (m_panels.treeAndInfo != nullptr)
             m_panels.treeAndInfo->move(0, 0);
-        m_panels.keyboard = panels->createKeyboard(this, this);
+    }
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::createKeyboard()
+{
+    if (m_panelFactory != nullptr) {
+        m_panels.keyboard = m_panelFactory->createKeyboard(this, this);
         if (m_panels.keyboard != nullptr)
             m_panels.keyboard->move(ScreenGeometry::KeyboardAt);
     }
     m_panels.overlay = new QLabel(this);
     m_panels.overlay->setObjectName(QStringLiteral("overlay"));
     m_panels.overlay->hide();
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::finishBuild()
+{
+    m_parts->attachPanels();
+    NS_Utilities_vst_kelta_keltb::adjustFont(this);
+    m_built = true;
+    if (m_heldMemapi != nullptr)
+        bind(std::exchange(m_heldMemapi, nullptr));
+    if (m_heldState) {
+        const QVariant state = *std::exchange(m_heldState, std::nullopt);
+        ppd_load(&state);
+    }
 }
 
 MixerPanel* MainEditorIEditorExtensions_vst_kelta_keltb::makeMixer(MixerKind kind)
@@ -283,6 +321,15 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::setSlideClock(const MonotonicC
 
 int MainEditorIEditorExtensions_vst_kelta_keltb::EX_postInitialize(IMemAPI* memapi)
 {
+    if (!m_built) {
+        m_heldMemapi = memapi;
+        return MemAPI_Success;
+    }
+    return bind(memapi);
+}
+
+int MainEditorIEditorExtensions_vst_kelta_keltb::bind(IMemAPI* memapi)
+{
     auto* instrument = J7RIMemAPI_vst_kelta_keltb::of(memapi);
     if (instrument == m_memapi)
         return MemAPI_Success;
@@ -326,6 +373,8 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::EX_postInitialize(IMemAPI* mema
                                   SLOT(updateWindowTitle(QString)), true);
         CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("00kEditFlag/kVST"), 0,
                                 SLOT(updateWindowTitleMark()));
+        if (m_documentNames != nullptr && m_documentNames->name())
+            updateWindowTitle(*m_documentNames->name());
     }
 
     m_facts.bindMode(*m_memapi);
@@ -363,6 +412,10 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::ppd_save(QVariant* state)
 {
     if (state == nullptr)
         return MemAPI_Failure;
+    if (m_heldState) {
+        *state = *m_heldState;
+        return MemAPI_Success;
+    }
     MainWindowState saved;
     saved.editScreenShown = m_editScreenShown;
     saved.activeTab = m_selection.activeTab();
@@ -383,6 +436,10 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::ppd_load(const QVariant* state)
 {
     if (state == nullptr || state->typeId() != QMetaType::QByteArray)
         return MemAPI_Success;
+    if (!m_built) {
+        m_heldState = *state;
+        return MemAPI_Success;
+    }
     const std::optional<MainWindowStateRead> record = MainWindowStateRecord::read(state->toByteArray());
     if (!record)
         return MemAPI_Success;

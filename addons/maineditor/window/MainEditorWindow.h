@@ -12,6 +12,7 @@
 #include "addons/maineditor/openers/LibraryPanel.h"
 #include "addons/maineditor/pages/PageWindow.h"
 #include "addons/maineditor/screens/KeyInputMask.h"
+#include "addons/maineditor/window/DocumentNameHold.h"
 #include "addons/maineditor/window/InstrumentFacts.h"
 #include "addons/maineditor/window/MainWindowPanels.h"
 #include "addons/maineditor/window/MixerSlot.h"
@@ -28,9 +29,11 @@
 #include <QBasicTimer>
 #include <QFrame>
 #include <QPointer>
+#include <QVariant>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class CEditor;
 class CTimerThread_vst_kelta_keltb;
@@ -71,21 +74,32 @@ public:
     using CSimpleNotifier = MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb;
 
     enum Area { LibraryArea, MixerArea, TreeArea, EditorArea, KeyboardArea, NoArea };
+    // How the window makes its panels: all in its constructor, or one part
+    // per event-loop turn from the next turn on (the large mixing mixer,
+    // the page frame with the tree-and-information panel, the keyboard
+    // panel, then the binding), so that making it never holds the GUI
+    // thread's loop for long. Until the last turn EX_built() is false, and
+    // what the shell gives it meanwhile (the memory API, a saved state) is
+    // held and applied once the panels are there.
+    enum class Build { Now, InTurns };
 
     // locked: a locked copy ("%1 [Locked]" title). panels: makes the mixers,
     // the tree-and-information panel and the keyboard panel; none: the
     // window holds none of them.
-    MainEditorIEditorExtensions_vst_kelta_keltb(bool locked, GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface* addOn,
-                                                IClientServices* services, QWidget* parent = nullptr,
-                                                MainEditor_vst_kelta_keltb::PanelFactory* panels = nullptr);
+    MainEditorIEditorExtensions_vst_kelta_keltb(
+        bool locked, GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface* addOn,
+        IClientServices* services, QWidget* parent = nullptr,
+        MainEditor_vst_kelta_keltb::PanelFactory* panels = nullptr, Build build = Build::Now);
     ~MainEditorIEditorExtensions_vst_kelta_keltb() override;
 
     // --- The shell's side ------------------------------------------------
     int ppd_save(QVariant* state) override;
     // Restores a 92-byte record; any other value is ignored. Always 0.
     int ppd_load(const QVariant* state) override;
-    // Binds the window and its panels once per memory API; 0.
+    // Binds the window and its panels once per memory API (once they are
+    // built); 0.
     int EX_postInitialize(MemAPI_vst_kelta_keltb::IMemAPI* memapi) override;
+    bool EX_built() const override { return m_built; }
     int EX_execute() override;
     int EX_module(GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface** addOn) override;
     J7RIMemAPI_vst_kelta_keltb* memapi() const { return m_memapi; }
@@ -154,6 +168,13 @@ public:
     void setKeepLibrary(bool keep) { m_keepLibrary = keep; }
     QWidget* currentMixer() const { return m_currentMixer; }
     CTimerThread_vst_kelta_keltb* openSyncTimer() const { return m_openSyncTimer.get(); }
+    // The document's name as last told, which a window bound in the
+    // standalone host titles itself after; null: only the names told once
+    // it is bound. Not owned.
+    void setDocumentNames(const MainEditor_vst_kelta_keltb::DocumentNameHold* names)
+    {
+        m_documentNames = names;
+    }
     // Makes the libraries on first use; null: no library opens. Not owned.
     void setLibraryFactory(MainEditor_vst_kelta_keltb::LibraryFactory* factory) { m_libraryFactory = factory; }
     // The library of the kind once made, else null.
@@ -285,7 +306,14 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void createPanels();
+    // The parts of the build, in their order (Build).
+    void createShownMixer();
+    void createPageFrame();
+    void createKeyboard();
+    void finishBuild();
+    void buildNextPart();
+    // What EX_postInitialize does once the panels are built.
+    int bind(MemAPI_vst_kelta_keltb::IMemAPI* memapi);
     // Makes the mixer of the kind with the factory, connects its buttons and
     // brings it to the window's fonts, hue, memory API and what its slot
     // holds; hidden, stacked where a mixer made with the window would be.
@@ -358,6 +386,7 @@ private:
     // other editors on the same document.
     QString m_documentPath;
     std::unique_ptr<NS_Utilities_vst_kelta_keltb::DocumentClaim> m_documentClaim;
+    QPointer<const MainEditor_vst_kelta_keltb::DocumentNameHold> m_documentNames;
 
     // Modes and screens.
     int m_updateDepth = 0;
@@ -386,7 +415,12 @@ private:
     MainEditor_vst_kelta_keltb::WindowPanels m_panels;
     MainEditor_vst_kelta_keltb::PanelFactory* const m_panelFactory;
     std::array<bool, MainEditor_vst_kelta_keltb::MixerKindCount> m_mixerAsked{};
+    // The parts of the build made so far; built once all are.
+    int m_partsBuilt = 0;
     bool m_built = false;
+    // Given by the shell before the window was built.
+    MemAPI_vst_kelta_keltb::IMemAPI* m_heldMemapi = nullptr;
+    std::optional<QVariant> m_heldState;
     QPointer<QFrame> m_pageFrame;
     QPointer<QWidget> m_currentMixer;
     std::array<QPointer<MainEditor_vst_kelta_keltb::LibraryPanel>, MainEditor_vst_kelta_keltb::LibraryKindCount>

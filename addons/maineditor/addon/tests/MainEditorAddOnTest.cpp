@@ -6,7 +6,15 @@
 #include "addons/maineditor/window/tests/fakes/FakeClientServices.h"
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
 
+#include "addons/maineditor/constants/MainEditorNames.h"
+
+#include "console/qobject/J7RQObject.h"
+
+#include "framework/appserver/CForeignWindowWrapper.h"
 #include "genericeditor/components/ShellIds.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +186,35 @@ TEST_F(MainEditorAddOnFixture, UndoAndRedoAnswerTheHistoryAndManualOpensTheHelpD
     EXPECT_EQ(addOn->GP_create(9, &status), nullptr);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(services.helpShown, QStringList{"VST_KELTA_KELTB"});
+}
+
+// The shell's order in the standalone host: the add-on starts, the host
+// names the document, and only then is the window made, bound and built.
+TEST(TheMainEditorAddOnsWindow, BuildsOverLaterTurnsAndTitlesItselfAfterTheDocumentNamedBeforeItWasMade)
+{
+    QTemporaryDir documents;
+    InstrumentStack stack(Standalone);
+    QWidget host;
+    FakeClientServices services(std::make_unique<QtOptServer_vst_kelta_keltb::CForeignWindowWrapper>(
+        long(host.winId()), nullptr, nullptr));
+    AddOnHolder addOn{j7r_factory()};
+    addOn->GP_initialize(stack.memapi.get(), &services);
+    const QString document = documents.filePath(QStringLiteral("first.V4E"));
+    emit qobject_cast<J7RQObject_vst_kelta_keltb*>(stack.memapi->MAPI_qself())
+        ->setWindowTitleWithFileName(document);
+
+    int status = -1;
+    std::unique_ptr<QWidget> window(addOn->GP_create(1, &status));
+    ASSERT_NE(window, nullptr);
+    IEditorExtensions* extensions = addOn->GP_extension(window.get(), &status);
+    ASSERT_NE(extensions, nullptr);
+    extensions->EX_postInitialize(stack.memapi.get());
+    EXPECT_FALSE(extensions->EX_built()) << "built on later turns";
+    for (int round = 0; round < 20 && !extensions->EX_built(); ++round)
+        QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(extensions->EX_built());
+    EXPECT_EQ(host.windowTitle().toStdString(),
+              MainEditor_vst_kelta_keltb::standaloneWindowTitle(document).toStdString());
 }
 
 } // namespace

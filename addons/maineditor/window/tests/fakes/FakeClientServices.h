@@ -42,7 +42,9 @@ inline const QStringList bulkEntries{"&Data Sync..."};
 
 class FakeClientServices : public MemAPI_vst_kelta_keltb::IClientServices {
 public:
-    FakeClientServices() : shell(std::make_unique<QMainWindow>())
+    FakeClientServices() : FakeClientServices(std::make_unique<QMainWindow>()) {}
+    // The main widget in the given window, as the page puts it in its wrapper.
+    explicit FakeClientServices(std::unique_ptr<QMainWindow> window) : shell(std::move(window))
     {
         mainWidget = new QWidget(shell.get());
         shell->setCentralWidget(mainWidget);
