@@ -443,6 +443,9 @@ protected:
     static constexpr int kPeriod = 50;
     LossyLinkTest() : EditorMeetsInstrumentTest(periods()) {}
     explicit LossyLinkTest(EditorPeriods periods) : EditorMeetsInstrumentTest(periods) {}
+    // The link's rule reads this fixture: the instrument, which outlives
+    // it, stops asking before it goes (late traffic still passes the link).
+    ~LossyLinkTest() override { instrument().setLossyLink(0); }
     // A retry period longer than an acknowledge takes on two loaded cores:
     // a step sent again while its first acknowledge is still on its way
     // brings two, and the next step waits for both.
